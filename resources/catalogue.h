@@ -1,0 +1,16 @@
+// The resources embedded in the executable, found by type name and 16-bit id.
+#pragma once
+
+#include <cstdint>
+
+struct EmbeddedResource {
+    const char* type;  // "CG", "MUSIC" or "SE"
+    uint16_t id;
+    const unsigned char* data;
+    uint32_t size;
+};
+
+// The whole table, and a lookup that returns null for a missing type or id.
+extern const EmbeddedResource EmbeddedResources[];
+extern const int EmbeddedResourceCount;
+const EmbeddedResource* FindEmbeddedResource(const char* type, int id);
