@@ -122,7 +122,7 @@ extern int32_t ColorBlue;
 // Records and tables.
 extern OptionsRecord Options;
 extern MenuButton ButtonPages[3][ButtonPageSize];
-extern const char* const* const EpisodeScripts[EpisodeCount];
+extern const char* const* EpisodeScripts[EpisodeCount];  // never changed by the player
 extern const EpisodeRange EpisodeRanges[EpisodeCount];
 
 // Puts every variable back to its initial value (the tests run many starts in one process).

@@ -1,4 +1,7 @@
 // The pointer: which button lies under the cursor, and what a held left button does there.
+#include <algorithm>
+#include <cstdint>
+
 #include "platform.h"
 #include "player.h"
 #include "player_state.h"
@@ -66,13 +69,13 @@ void RunOptionAction(int32_t index)
         AutoLastTime = PlatformClock(0);
         AutoTurn = 1;
         break;
+    // An interval from the options file may lie anywhere: the step is taken in 64 bits so that
+    // it cannot wrap past the far end of the range.
     case 14:
-        AutoInterval -= IntervalStep;
-        if (AutoInterval < FastestInterval) AutoInterval = FastestInterval;
+        AutoInterval = static_cast<int32_t>(std::max(int64_t{AutoInterval} - IntervalStep, int64_t{FastestInterval}));
         break;
     case 15:
-        AutoInterval += IntervalStep;
-        if (AutoInterval > SlowestInterval) AutoInterval = SlowestInterval;
+        AutoInterval = static_cast<int32_t>(std::min(int64_t{AutoInterval} + IntervalStep, int64_t{SlowestInterval}));
         break;
     case 16:
     case 17:

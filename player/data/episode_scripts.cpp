@@ -1,6 +1,6 @@
 #include "data/names.h"
 #include "player_state.h"
 
-const char* const* const EpisodeScripts[EpisodeCount] = {
+const char* const* EpisodeScripts[EpisodeCount] = {
     EpisodeScript0, EpisodeScript1, EpisodeScript2, EpisodeScript3, EpisodeScript4, EpisodeScript5,
 };
