@@ -1,0 +1,189 @@
+// Keyboard, mouse and wheel. Events update the live state as they are handled; once per frame
+// PlatformProcessMessages takes the frame's held state, which every query of that frame
+// answers from. A key or button pressed since the previous frame counts as held in this frame
+// even when it was already let go, so a tap shorter than a frame is never lost.
+//
+// The keyboard feeds pad 1 by key position (scan code): Z, X, C, A are buttons 1 to 4 (bits 16,
+// 32, 64, 128) and the arrows the directions: 1 down, 2 left, 4 right, 8 up.
+#include <algorithm>
+
+#include "layer.h"
+#include "layer_parts.h"
+#include "platform.h"
+
+namespace {
+
+struct HeldState {
+    bool keys[SDL_NUM_SCANCODES];
+    int mouseButtons;
+};
+
+HeldState live;
+HeldState pressed;   // pressed since the last frame was taken
+HeldState modal;     // pressed while a modal box ran, not held for the player until let go
+HeldState frame;
+int liveX = 0, liveY = 0;
+int frameX = 0, frameY = 0;
+int wheelCount = 0;
+int wheelCountBeforeModal = 0;
+bool modalRunning = false;
+
+constexpr struct {
+    SDL_Scancode key;
+    int bit;
+} PadKeys[] = {
+    {SDL_SCANCODE_DOWN, 1},  {SDL_SCANCODE_LEFT, 2},  {SDL_SCANCODE_RIGHT, 4},
+    {SDL_SCANCODE_UP, 8},    {SDL_SCANCODE_Z, PlatformPadButton1}, {SDL_SCANCODE_X, PlatformPadButton2},
+    {SDL_SCANCODE_C, PlatformPadButton3}, {SDL_SCANCODE_A, PlatformPadButton4},
+};
+
+int MouseBit(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return PlatformMouseLeft;
+    case SDL_BUTTON_RIGHT:
+        return PlatformMouseRight;
+    case SDL_BUTTON_MIDDLE:
+        return PlatformMouseMiddle;
+    default:
+        return 0;
+    }
+}
+
+// A press counts for the player, or, while a modal box runs, belongs to the box.
+HeldState& PressesOwner()
+{
+    return modalRunning ? modal : pressed;
+}
+
+}  // namespace
+
+void InputReset()
+{
+    live = {};
+    pressed = {};
+    modal = {};
+    frame = {};
+    liveX = liveY = frameX = frameY = 0;
+    wheelCount = 0;
+    modalRunning = false;
+}
+
+void InputHandleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && event.key.keysym.scancode < SDL_NUM_SCANCODES) {
+            live.keys[event.key.keysym.scancode] = true;
+            PressesOwner().keys[event.key.keysym.scancode] = true;
+        }
+        break;
+    case SDL_KEYUP:
+        if (event.key.keysym.scancode < SDL_NUM_SCANCODES) {
+            live.keys[event.key.keysym.scancode] = false;
+            modal.keys[event.key.keysym.scancode] = false;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN: {
+        const int bit = MouseBit(event.button.button);
+        live.mouseButtons |= bit;
+        PressesOwner().mouseButtons |= bit;
+        liveX = event.button.x;
+        liveY = event.button.y;
+        break;
+    }
+    case SDL_MOUSEBUTTONUP:
+        live.mouseButtons &= ~MouseBit(event.button.button);
+        modal.mouseButtons &= ~MouseBit(event.button.button);
+        liveX = event.button.x;
+        liveY = event.button.y;
+        break;
+    case SDL_MOUSEMOTION:
+        liveX = event.motion.x;
+        liveY = event.motion.y;
+        break;
+    case SDL_MOUSEWHEEL: {
+        // One step per notification, whatever its size; "flipped" reports the turn mirrored.
+        const int turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        wheelCount += (turn > 0) - (turn < 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void InputTakeFrame()
+{
+    for (int key = 0; key < SDL_NUM_SCANCODES; ++key) {
+        frame.keys[key] = (live.keys[key] && !modal.keys[key]) || pressed.keys[key];
+    }
+    frame.mouseButtons = (live.mouseButtons & ~modal.mouseButtons) | pressed.mouseButtons;
+    pressed = {};
+    frameX = liveX;
+    frameY = liveY;
+}
+
+void InputBeginModal()
+{
+    modalRunning = true;
+    wheelCountBeforeModal = wheelCount;
+}
+
+void InputEndModal()
+{
+    modalRunning = false;
+    wheelCount = wheelCountBeforeModal;
+}
+
+int PlatformKeyDown(int key)
+{
+    // Only Escape has a code of its own; every other code is a key that is never down.
+    return key == PlatformKeyEscape && frame.keys[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+}
+
+int PlatformPadState(int device)
+{
+    int bits = 0;
+    if (device & 0x1000) {
+        for (const auto& padKey : PadKeys) {
+            if (frame.keys[padKey.key]) {
+                bits |= padKey.bit;
+            }
+        }
+    }
+    uint32_t buttons = 0;
+    if ((device & 0xFFF) == 1 && JoystickFrameButtons(0, &buttons)) {
+        bits |= static_cast<int>(buttons) << 4;  // buttons 1..4 (bits 1..8) onto bits 16..128
+    }
+    return bits;
+}
+
+int PlatformMouseButtons()
+{
+    return frame.mouseButtons;
+}
+
+int PlatformMousePosition(int* x, int* y)
+{
+    const SDL_Surface* canvas = LayerCanvas();
+    const int width = canvas ? canvas->w : 1;
+    const int height = canvas ? canvas->h : 1;
+    if (x) {
+        *x = std::clamp(frameX, 0, width - 1);
+    }
+    if (y) {
+        *y = std::clamp(frameY, 0, height - 1);
+    }
+    return 0;
+}
+
+int PlatformWheelDelta(int reset)
+{
+    const int count = wheelCount;
+    if (reset) {
+        wheelCount = 0;
+    }
+    return count;
+}

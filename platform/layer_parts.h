@@ -1,0 +1,68 @@
+// What the window, canvas, input, text, audio-device and question-box parts of the SDL layer
+// share among themselves. Pictures and sounds need only layer.h.
+#pragma once
+
+#include <SDL.h>
+
+// window.cpp: the window and its events.
+SDL_Window* LayerWindow();  // null before PlatformInit and after PlatformEnd
+void LayerPresentCanvas();  // canvas -> texture -> window
+void LayerPresentAgain();   // the last presented canvas again (after an expose or a resize)
+void LayerHandleEvent(const SDL_Event& event);
+bool LayerQuitRequested();  // the window was closed or the process told to quit
+
+// canvas.cpp: the drawing canvas (LayerCanvas in layer.h).
+bool CanvasCreate(int width, int height);
+void CanvasDestroy();
+
+// input.cpp: keyboard, mouse and wheel, sampled once per frame.
+void InputReset();
+void InputHandleEvent(const SDL_Event& event);
+void InputTakeFrame();
+// While a modal box runs, the keys and buttons pressed in it answer the box: they reach the
+// player neither as presses nor as held until they are let go, and wheel turns are dropped.
+void InputBeginModal();
+void InputEndModal();
+
+// joystick.cpp: the joysticks and game controllers, in order of arrival.
+void JoystickStart();
+void JoystickStop();
+void JoystickHandleEvent(const SDL_Event& event);
+void JoystickTakeFrame();
+void JoystickForgetPresses();
+// Buttons 1 to 4 of the device as bits 1, 2, 4, 8 in this frame; false when there is none.
+bool JoystickFrameButtons(int device, uint32_t* buttons);
+
+// text.cpp: the default font.
+void TextStart();
+void TextStop();
+int TextFontSize();
+int TextLineHeight();            // 0 while no font can draw
+int TextWidth(const char* utf8); // 0 while no font can draw
+
+// audio_device.cpp: the audio device behind SDL_mixer (LayerAudioReady in layer.h).
+void AudioStart();
+void AudioStop();
+
+// log.cpp: "Log.txt" (LayerLog in layer.h). A fresh run empties it; a copy that finds another
+// copy running only adds its line to that copy's log.
+void LogStartRun(bool fresh);
+void LogClose();
+
+// instance_lock.cpp: one running copy per user. What went wrong, if anything, is left in
+// `problem` for the log.
+enum class InstanceLock { Taken, HeldByAnotherCopy, Unavailable };
+InstanceLock InstanceLockTake(char* problem, size_t size);
+void InstanceLockRelease();
+
+// question_box.cpp: where the parts of the question box lie on the canvas.
+struct QuestionBoxLayout {
+    SDL_Rect panel;
+    SDL_Rect titleBar;
+    SDL_Rect icon;
+    SDL_Rect text;
+    SDL_Rect yes;
+    SDL_Rect no;
+    int lineHeight;
+};
+QuestionBoxLayout LayOutQuestionBox(const char* text);

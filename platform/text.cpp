@@ -1,0 +1,312 @@
+// Text in the default font. The face is looked up by name through fontconfig together with
+// the Japanese language, since a bare Japanese face name may be answered with a Latin face
+// that has no Japanese glyphs; a face that cannot draw Japanese is never taken. Plain text
+// (font type 0) is drawn without smoothing and without edge, opaque, with its top-left corner
+// at the given position.
+//
+// Rendered texts are kept in a small cache keyed by text, colour and size, so that labels drawn
+// every frame are rendered once.
+#include <fontconfig/fontconfig.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "layer.h"
+#include "layer_parts.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int DefaultSize = 16;
+constexpr int CacheSize = 64;
+// Texts the player must be able to show: a kana and a full-width Latin letter.
+constexpr FcChar32 RequiredCharacters[] = {0x3042, 0xFF25};
+
+struct CachedText {
+    std::string text;
+    int color = 0;
+    int size = 0;
+    SDL_Surface* surface = nullptr;
+    unsigned lastUse = 0;
+};
+
+std::string fontFile;  // empty while no fitting face is known
+int fontIndex = 0;
+int fontSize = DefaultSize;
+TTF_Font* font = nullptr;
+bool ttfStarted = false;
+CachedText cache[CacheSize];
+unsigned useCounter = 0;
+
+void ClearCache()
+{
+    for (CachedText& entry : cache) {
+        SDL_FreeSurface(entry.surface);
+        entry = CachedText{};
+    }
+}
+
+bool CanDrawJapanese(FcPattern* match)
+{
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) != FcResultMatch) {
+        return false;
+    }
+    for (FcChar32 character : RequiredCharacters) {
+        if (!FcCharSetHasChar(characters, character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The file of the best face for the family (none: any face) in Japanese, if it draws Japanese.
+bool MatchFace(const char* family, std::string* file, int* index, std::string* name)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (family && family[0]) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    }
+    FcLangSet* japanese = FcLangSetCreate();
+    FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddLangSet(pattern, FC_LANG, japanese);
+    FcLangSetDestroy(japanese);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    bool found = false;
+    FcChar8* path = nullptr;
+    FcChar8* foundFamily = nullptr;
+    if (match && CanDrawJapanese(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        *file = reinterpret_cast<const char*>(path);
+        if (FcPatternGetInteger(match, FC_INDEX, 0, index) != FcResultMatch) {
+            *index = 0;
+        }
+        if (FcPatternGetString(match, FC_FAMILY, 0, &foundFamily) == FcResultMatch) {
+            *name = reinterpret_cast<const char*>(foundFamily);
+        }
+        found = true;
+    }
+    if (match) {
+        FcPatternDestroy(match);
+    }
+    return found;
+}
+
+void CloseFont()
+{
+    ClearCache();
+    if (font) {
+        TTF_CloseFont(font);
+        font = nullptr;
+    }
+}
+
+// The font is opened on first use, once both a face and the text engine are there.
+TTF_Font* Font()
+{
+    if (font || !ttfStarted || fontFile.empty()) {
+        return font;
+    }
+    font = TTF_OpenFontIndex(fontFile.c_str(), fontSize, fontIndex);
+    if (!font) {
+        LayerLog("Cannot open the font %s: %s; no text is drawn", fontFile.c_str(), TTF_GetError());
+        fontFile.clear();
+        return nullptr;
+    }
+    if (!TTF_GlyphIsProvided32(font, RequiredCharacters[0])) {
+        LayerLog("The font %s has no Japanese glyphs; no text is drawn", fontFile.c_str());
+        CloseFont();
+        fontFile.clear();
+    }
+    return font;
+}
+
+SDL_Surface* Rendered(const char* text, int color)
+{
+    ++useCounter;
+    CachedText* oldest = &cache[0];
+    for (CachedText& entry : cache) {
+        if (entry.surface && entry.color == color && entry.size == fontSize && entry.text == text) {
+            entry.lastUse = useCounter;
+            return entry.surface;
+        }
+        if (entry.lastUse < oldest->lastUse) {
+            oldest = &entry;
+        }
+    }
+    TTF_Font* face = Font();
+    if (!face) {
+        return nullptr;
+    }
+    const SDL_Color foreground{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                               static_cast<Uint8>(color), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Solid(face, text, foreground);
+    if (!surface) {
+        LayerLog("Cannot render a text: %s", TTF_GetError());
+        return nullptr;
+    }
+    SDL_SetSurfaceRLE(surface, 1);  // the transparent background is skipped in runs
+    SDL_FreeSurface(oldest->surface);
+    *oldest = CachedText{text, color, fontSize, surface, useCounter};
+    return surface;
+}
+
+// True when the format has exactly one conversion and it takes an int: flags, a width and a
+// precision are fine, "%%" is a percent sign; anything else could read past the one value.
+bool TakesOneInt(const char* format)
+{
+    int conversions = 0;
+    for (const char* c = format; *c; ++c) {
+        if (*c != '%') {
+            continue;
+        }
+        ++c;
+        if (*c == '%') {
+            continue;
+        }
+        while (*c && std::string_view("-+ #0").find(*c) != std::string_view::npos) {
+            ++c;
+        }
+        while (*c >= '0' && *c <= '9') {
+            ++c;
+        }
+        if (*c == '.') {
+            ++c;
+            while (*c >= '0' && *c <= '9') {
+                ++c;
+            }
+        }
+        if (!*c || std::string_view("dicouxX").find(*c) == std::string_view::npos) {
+            return false;
+        }
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+}  // namespace
+
+void TextStart()
+{
+    if (TTF_Init() != 0) {
+        LayerLog("Cannot start the text engine: %s; no text is drawn", TTF_GetError());
+        return;
+    }
+    ttfStarted = true;
+}
+
+void TextStop()
+{
+    CloseFont();
+    if (ttfStarted) {
+        TTF_Quit();
+        ttfStarted = false;
+    }
+}
+
+int TextFontSize()
+{
+    return fontSize;
+}
+
+int TextLineHeight()
+{
+    TTF_Font* face = Font();
+    return face ? TTF_FontLineSkip(face) : 0;
+}
+
+int TextWidth(const char* utf8)
+{
+    TTF_Font* face = Font();
+    int width = 0;
+    if (!face || !utf8 || !utf8[0] || TTF_SizeUTF8(face, utf8, &width, nullptr) != 0) {
+        return 0;
+    }
+    return width;
+}
+
+int PlatformSetFont(const char* face, int)
+{
+    CloseFont();
+    fontFile.clear();
+    std::string name;
+    if (!MatchFace(face, &fontFile, &fontIndex, &name) && !MatchFace(nullptr, &fontFile, &fontIndex, &name)) {
+        LayerLog("Font: no face for \"%s\" can draw Japanese; no text is drawn", face ? face : "");
+        return -1;
+    }
+    // Font files are often links (for example to the system's chosen Japanese face): name both.
+    char* resolved = realpath(fontFile.c_str(), nullptr);
+    const std::string target = resolved && fontFile != resolved ? std::string(" -> ") + resolved : "";
+    std::free(resolved);
+    LayerLog("Font: %s, file %s%s, for \"%s\"", name.c_str(), fontFile.c_str(), target.c_str(), face ? face : "");
+    return 0;
+}
+
+int PlatformSetFontType(int type)
+{
+    return type == 0 ? 0 : -1;  // only plain text is drawn
+}
+
+int PlatformSetFontSize(int size)
+{
+    if (size <= 0) {
+        return -1;
+    }
+    fontSize = size;
+    if (font && TTF_SetFontSize(font, size) != 0) {
+        LayerLog("Cannot set the font size %d: %s", size, TTF_GetError());
+        CloseFont();
+    }
+    return 0;
+}
+
+int PlatformDrawText(int x, int y, const char* text, int color, int)
+{
+    SDL_Surface* canvas = LayerCanvas();
+    if (!canvas || !text || !text[0]) {
+        return canvas ? 0 : -1;
+    }
+    SDL_Surface* surface = Rendered(text, color & 0xFFFFFF);
+    if (!surface) {
+        return -1;
+    }
+    SDL_Rect place{x, y, surface->w, surface->h};
+    return SDL_BlitSurface(surface, nullptr, canvas, &place) == 0 ? 0 : -1;
+}
+
+int PlatformDrawFormattedText(int x, int y, int color, const char* format, int value)
+{
+    if (!format || !TakesOneInt(format)) {
+        LayerLog("Formatted text refused: the format must take exactly one integer");
+        return -1;
+    }
+    char text[512];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(text, sizeof text, format, value);
+#pragma GCC diagnostic pop
+    return PlatformDrawText(x, y, text, color, 0);
+}
+
+// fontconfig 2.14 loses a few hundred bytes while it parses its configuration, once per
+// process, with nothing of ours on hand to free; LeakSanitizer is told so here, beside its only
+// user, so that every program and test linking the layer stays clean.
+#if defined(__SANITIZE_ADDRESS__)
+#define MARROWICK_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MARROWICK_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef MARROWICK_LEAK_CHECKS
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif

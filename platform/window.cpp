@@ -1,0 +1,290 @@
+// The window and its life: start-up, the event handling of each frame, presenting the canvas,
+// and the end. Drawing happens on the software canvas; PlatformFlip copies it into one
+// streaming texture of SDL's software renderer, which stretches it to the window with the
+// aspect ratio kept (black bars) and maps mouse positions back to canvas pixels. OpenGL is
+// never used: on machines without a GPU it would run on a CPU rasteriser at many times the cost.
+#include <string>
+
+#include "layer.h"
+#include "layer_parts.h"
+#include "platform.h"
+
+namespace {
+
+// Requests kept for PlatformInit.
+std::string caption;
+bool windowed = true;
+int requestedWidth = 640;
+int requestedHeight = 480;
+bool resizable = false;
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+bool quitRequested = false;
+bool minimised = false;
+bool focused = true;
+bool presentFailureLogged = false;
+
+void ApplyResizable()
+{
+    if (window) {
+        SDL_SetWindowResizable(window, resizable ? SDL_TRUE : SDL_FALSE);
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        quitRequested = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        LayerPresentAgain();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        minimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        minimised = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// Undoes whatever part of the start-up has been done.
+void ShutDown()
+{
+    TextStop();
+    AudioStop();
+    JoystickStop();
+    CanvasDestroy();
+    if (texture) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (renderer) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    SDL_Quit();
+    InstanceLockRelease();
+}
+
+bool OpenWindow()
+{
+    // The window surface must be a plain framebuffer, not one emulated through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        LayerLog("Cannot open a display: %s", SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (!windowed) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth,
+                              requestedHeight, flags);
+    if (!window) {
+        LayerLog("Cannot open the window: %s", SDL_GetError());
+        return false;
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        LayerLog("Cannot make the software renderer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, requestedWidth, requestedHeight);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, requestedWidth,
+                                requestedHeight);
+    if (!texture) {
+        LayerLog("Cannot make the window texture: %s", SDL_GetError());
+        return false;
+    }
+    LayerLog("Video: driver %s, software renderer", SDL_GetCurrentVideoDriver());
+    return CanvasCreate(requestedWidth, requestedHeight);
+}
+
+}  // namespace
+
+SDL_Window* LayerWindow()
+{
+    return window;
+}
+
+bool LayerQuitRequested()
+{
+    return quitRequested;
+}
+
+void LayerPresentCanvas()
+{
+    SDL_Surface* canvas = LayerCanvas();
+    if (!texture || !canvas) {
+        return;
+    }
+    SDL_UpdateTexture(texture, nullptr, canvas->pixels, canvas->pitch);
+    LayerPresentAgain();
+}
+
+void LayerPresentAgain()
+{
+    if (!renderer) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);  // the bars beside the stretched picture
+    if (SDL_RenderCopy(renderer, texture, nullptr, nullptr) != 0 && !presentFailureLogged) {
+        LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());
+        presentFailureLogged = true;
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void LayerHandleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:  // also what SDL makes of SIGINT and SIGTERM
+        quitRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+    default:
+        JoystickHandleEvent(event);
+        InputHandleEvent(event);
+        break;
+    }
+}
+
+int PlatformSetCaption(const char* text)
+{
+    caption = text ? text : "";
+    if (window) {
+        SDL_SetWindowTitle(window, caption.c_str());
+    }
+    return 0;
+}
+
+int ChangeWindowMode(int windowedMode)
+{
+    windowed = windowedMode != 0;
+    return 0;
+}
+
+int PlatformSetScreenSize(int width, int height, int, int)
+{
+    // Colour depth and refresh rate matter only to a full-screen mode of their own; the
+    // canvas is always 32-bit and full screen uses the desktop's mode.
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        return -1;
+    }
+    requestedWidth = width;
+    requestedHeight = height;
+    return 0;
+}
+
+int PlatformSetResizable(int resizableWindow, int)
+{
+    // The picture always keeps its aspect ratio when the window is resized.
+    resizable = resizableWindow != 0;
+    ApplyResizable();
+    return 0;
+}
+
+int PlatformInit()
+{
+    if (window) {
+        return 0;
+    }
+    char lockProblem[4200];
+    const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
+    LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
+    LayerLog("Start: drawing size %dx%d, %s", requestedWidth, requestedHeight, windowed ? "windowed" : "full screen");
+    if (lockProblem[0]) {
+        LayerLog("%s", lockProblem);
+    }
+    if (lock == InstanceLock::HeldByAnotherCopy) {
+        LogClose();
+        return -1;
+    }
+    quitRequested = false;
+    minimised = false;
+    focused = true;
+    if (!OpenWindow()) {
+        ShutDown();
+        LogClose();
+        return -1;
+    }
+    AudioStart();
+    JoystickStart();
+    TextStart();
+    InputReset();
+    LayerPresentCanvas();
+    return 0;
+}
+
+int PlatformEnd()
+{
+    if (!window) {
+        return 0;
+    }
+    // Whatever the player left loaded goes first, so nothing outlives the audio device or SDL.
+    PlatformReleaseAllSounds(0);
+    PlatformReleaseAllPictures(0);
+    ShutDown();
+    LayerLog("End of run");
+    LogClose();
+    return 0;
+}
+
+int PlatformProcessMessages()
+{
+    if (!window) {
+        return -1;
+    }
+    // Every event queued by now; SDL_PollEvent would stop early at SDL's poll-cycle marker.
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        LayerHandleEvent(event);
+    }
+    // Minimised or without input focus the program pauses here until it is active or closed.
+    while (!quitRequested && (minimised || !focused)) {
+        if (!SDL_WaitEvent(&event)) {
+            LayerLog("Waiting for events failed: %s", SDL_GetError());
+            break;
+        }
+        LayerHandleEvent(event);
+    }
+    InputTakeFrame();
+    JoystickTakeFrame();
+    return quitRequested ? -1 : 0;
+}
+
+int PlatformFlip()
+{
+    if (!window) {
+        return -1;
+    }
+    LayerPresentCanvas();
+    return 0;
+}

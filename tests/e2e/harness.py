@@ -1,0 +1,148 @@
+"""Runs the real program under its own Xvfb and drives it as a user would, with xdotool."""
+
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+
+
+class Display:
+    """A private X server; closed with the object."""
+
+    def __init__(self, width=1600, height=1200):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            self.name = ":" + numbers.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Player:
+    """The program started in a working folder of its own on a display."""
+
+    def __init__(self, executable, display, folder, extra_env=None):
+        self.display = display
+        self.folder = folder
+        env = dict(os.environ, DISPLAY=display.name, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                   XDG_RUNTIME_DIR=folder)
+        env.update(extra_env or {})
+        self.env = env
+        self.process = subprocess.Popen([executable], cwd=folder, env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.window = self._find_window()
+
+    def _xdotool(self, *args, check=True):
+        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"xdotool {args}: {result.stderr}")
+        return result.stdout.strip()
+
+    def _find_window(self, timeout=20):
+        # xdotool cannot search a Japanese title: find the window by the process id.
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError("the program ended before its window appeared: "
+                                   + self.process.stdout.read().decode(errors="replace"))
+            found = self._xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check=False)
+            if found:
+                return found.splitlines()[0]
+            time.sleep(0.1)
+        raise RuntimeError("no window")
+
+    def title(self):
+        return self._xdotool("getwindowname", self.window)
+
+    def size(self):
+        out = self._xdotool("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=") for line in out.splitlines())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click(self, x, y, button=1, pause=0.35):
+        self._xdotool("mousemove", "--window", self.window, str(x), str(y))
+        time.sleep(0.1)
+        self._xdotool("click", "--window", self.window, str(button))
+        time.sleep(pause)
+
+    def move(self, x, y, pause=0.3):
+        self._xdotool("mousemove", "--window", self.window, str(x), str(y))
+        time.sleep(pause)
+
+    def key(self, name, pause=0.35):
+        self._xdotool("key", "--window", self.window, name)
+        time.sleep(pause)
+
+    def screenshot(self):
+        """The window's pixels as (width, height, bytes of RGB)."""
+        ppm = subprocess.run(["import", "-silent", "-window", self.window, "-depth", "8", "ppm:-"], env=self.env,
+                             capture_output=True, check=True)
+        return parse_ppm(ppm.stdout)
+
+    def wait(self, timeout=20):
+        return self.process.wait(timeout=timeout)
+
+
+def parse_ppm(data):
+    """Width, height and RGB bytes of a binary PPM (P6, maxval 255)."""
+    fields = []
+    position = 0
+    while len(fields) < 4:
+        while data[position:position + 1].isspace():
+            position += 1
+        if data[position:position + 1] == b"#":
+            position = data.index(b"\n", position)
+            continue
+        end = position
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[position:end])
+        position = end
+    position += 1
+    assert fields[0] == b"P6" and fields[3] == b"255"
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[position:position + width * height * 3]
+
+
+def decoded_resource(dump_tool, type_name, resource_id):
+    """A picture of the catalogue decoded to (width, height, RGB bytes)."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "picture.png")
+        subprocess.run([dump_tool, type_name, str(resource_id), path], check=True)
+        ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True)
+        return parse_ppm(ppm.stdout)
+
+
+def pixel(image, x, y):
+    width, _, rgb = image
+    offset = (y * width + x) * 3
+    return tuple(rgb[offset:offset + 3])
+
+
+def option_file(folder):
+    with open(os.path.join(folder, "Option.Dat"), "rb") as f:
+        return f.read()
+
+
+def option_fields(folder):
+    return struct.unpack("<9i", option_file(folder))
+
+
+def write_option_fields(folder, fields):
+    with open(os.path.join(folder, "Option.Dat"), "wb") as f:
+        f.write(struct.pack("<9i", *fields))
+
+
+def fresh_folder():
+    return tempfile.mkdtemp(prefix="marrowick-e2e-")
+
+
+def remove_folder(folder):
+    shutil.rmtree(folder, ignore_errors=True)
