@@ -47,6 +47,11 @@ case "${1:-}" in
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMARROWICK_SANITIZE=ON -DMARROWICK_BENCH=OFF \
       -DMARROWICK_RESOURCE_DIR="$PWD/build/resources/generated"
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+    # The fuzz targets need clang's libFuzzer; a short run of each.
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMARROWICK_FUZZ=ON \
+      -DMARROWICK_BENCH=OFF -DMARROWICK_RESOURCE_DIR="$PWD/build/resources/generated" >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target fuzz_script_cutter fuzz_picture_decode fuzz_sound_load fuzz_seeds
+    (cd build-fuzz && ctest -R '^fuzz[.]' --output-on-failure -j "$jobs")
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -4,6 +4,10 @@
 // Blending with weight w (0..255) mixes each channel as dst + (src - dst) * w / 255, rounded
 // to the nearest integer: (src * w + dst * (255 - w) + 127) / 255. A tie cannot occur since
 // 255 is odd. Weight 255 is opaque, weight 0 leaves the canvas as it is.
+//
+// Blended boxes cover much of every frame (buttons, the text box), so red and blue are mixed
+// together in 16-bit lanes of one word, green in another, and the division by 255 is done
+// exactly for sums up to 65535 as (x + 1 + (x >> 8)) >> 8.
 #include <algorithm>
 #include <cstdint>
 
@@ -17,17 +21,28 @@ SDL_Surface* canvas = nullptr;
 int blendMode = PlatformBlendNone;
 int blendWeight = 255;
 
-uint32_t Channel(uint32_t source, uint32_t target, uint32_t weight, int shift)
+constexpr uint32_t RedBlue = 0xFF00FFu;
+constexpr uint32_t Green = 0x00FF00u;
+
+// The source's share of a blend, the same for every pixel of a box, rounding term included.
+struct BlendSource {
+    uint32_t redBlue;
+    uint32_t green;
+    uint32_t targetWeight;
+};
+
+BlendSource PrepareBlend(uint32_t source, uint32_t weight)
 {
-    const uint32_t s = (source >> shift) & 0xFFu;
-    const uint32_t t = (target >> shift) & 0xFFu;
-    return ((s * weight + t * (255u - weight) + 127u) / 255u) << shift;
+    return {(source & RedBlue) * weight + 0x7F007Fu, (source & Green) * weight + 0x7F00u, 255u - weight};
 }
 
-uint32_t Blend(uint32_t source, uint32_t target, uint32_t weight)
+uint32_t Blend(const BlendSource& source, uint32_t target)
 {
-    return Channel(source, target, weight, 16) | Channel(source, target, weight, 8) |
-           Channel(source, target, weight, 0);
+    uint32_t redBlue = (target & RedBlue) * source.targetWeight + source.redBlue;
+    uint32_t green = (target & Green) * source.targetWeight + source.green;
+    redBlue = ((redBlue + 0x10001u + ((redBlue >> 8) & RedBlue)) >> 8) & RedBlue;
+    green = ((green + 0x100u + ((green >> 8) & Green)) >> 8) & Green;
+    return redBlue | green;
 }
 
 // Fills the pixels x1..x2-1, y1..y2-1 under the blend in force; the corners may lie anywhere.
@@ -54,10 +69,11 @@ void FillClipped(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int color)
     if (weight == 0u) {
         return;
     }
+    const BlendSource blend = PrepareBlend(source, weight);
     for (int64_t y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) + y * canvas->pitch);
         for (int64_t x = left; x < right; ++x) {
-            row[x] = Blend(source, row[x], weight);
+            row[x] = Blend(blend, row[x]);
         }
     }
 }

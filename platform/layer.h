@@ -16,3 +16,15 @@ bool LayerAudioReady();
 
 // Appends one line to "Log.txt" in the working directory (printf format, no newline needed).
 void LayerLog(const char* format, ...) SDL_PRINTF_VARARG_FUNC(1);
+
+// Test hooks, all unset in the program, where they cost one test each.
+// The input hook runs wherever the layer is about to take events: at the start of every
+// PlatformProcessMessages, and at each turn of the question box's own loop (inQuestionBox
+// true), so that a test can push SDL events as a user's input and answer the box.
+using LayerInputHook = void (*)(bool inQuestionBox);
+void LayerSetInputHook(LayerInputHook hook);
+// While set, Sleep returns at once, so frames follow each other as fast as they are drawn.
+void LayerSetSleepSkipped(bool skipped);
+// The pictures and sounds held at the moment.
+int LayerLivePictureCount();
+int LayerLiveSoundCount();

@@ -10,6 +10,10 @@ void LayerPresentCanvas();  // canvas -> texture -> window
 void LayerPresentAgain();   // the last presented canvas again (after an expose or a resize)
 void LayerHandleEvent(const SDL_Event& event);
 bool LayerQuitRequested();  // the window was closed or the process told to quit
+void LayerRunInputHook(bool inQuestionBox);  // the test hook of layer.h, if one is set
+
+// clock.cpp: milliseconds since the process started (exec included), or -1 if unknown.
+int MillisecondsSinceProcessStart();
 
 // canvas.cpp: the drawing canvas (LayerCanvas in layer.h).
 bool CanvasCreate(int width, int height);

@@ -206,6 +206,7 @@ int MessageBoxA(void*, const char* text, const char* caption, uint32_t flags)
     LayerPresentCanvas();
     InputBeginModal();
     while (answer == Choice::None) {
+        LayerRunInputHook(true);
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, 250)) {
             continue;

@@ -25,6 +25,9 @@ bool quitRequested = false;
 bool minimised = false;
 bool focused = true;
 bool presentFailureLogged = false;
+bool framesBegun = false;  // PlatformProcessMessages has run: what is flipped now is a frame
+bool firstFrameLogged = false;
+LayerInputHook inputHook = nullptr;
 
 void ApplyResizable()
 {
@@ -135,6 +138,18 @@ bool LayerQuitRequested()
     return quitRequested;
 }
 
+void LayerSetInputHook(LayerInputHook hook)
+{
+    inputHook = hook;
+}
+
+void LayerRunInputHook(bool inQuestionBox)
+{
+    if (inputHook) {
+        inputHook(inQuestionBox);
+    }
+}
+
 void LayerPresentCanvas()
 {
     SDL_Surface* canvas = LayerCanvas();
@@ -150,8 +165,15 @@ void LayerPresentAgain()
     if (!renderer) {
         return;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);  // the bars beside the stretched picture
+    // The bars beside the stretched picture; a window of the canvas's shape has none, and
+    // clearing it would only write every pixel twice.
+    SDL_Surface* canvas = LayerCanvas();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (!canvas || int64_t{width} * canvas->h != int64_t{height} * canvas->w) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     if (SDL_RenderCopy(renderer, texture, nullptr, nullptr) != 0 && !presentFailureLogged) {
         LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());
         presentFailureLogged = true;
@@ -229,6 +251,8 @@ int PlatformInit()
     quitRequested = false;
     minimised = false;
     focused = true;
+    framesBegun = false;
+    firstFrameLogged = false;
     if (!OpenWindow()) {
         ShutDown();
         LogClose();
@@ -261,6 +285,8 @@ int PlatformProcessMessages()
     if (!window) {
         return -1;
     }
+    framesBegun = true;
+    LayerRunInputHook(false);
     // Every event queued by now; SDL_PollEvent would stop early at SDL's poll-cycle marker.
     SDL_PumpEvents();
     SDL_Event event;
@@ -286,5 +312,11 @@ int PlatformFlip()
         return -1;
     }
     LayerPresentCanvas();
+    // The start-up time as a user sees it: the first frame of the frame loop (the loading text
+    // is flipped before it) is on the display.
+    if (framesBegun && !firstFrameLogged) {
+        LayerLog("First frame presented %d ms after start", MillisecondsSinceProcessStart());
+        firstFrameLogged = true;
+    }
     return 0;
 }

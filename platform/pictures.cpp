@@ -1,0 +1,90 @@
+// Pictures: decoded from the embedded catalogue into surfaces the layer owns, handed to the
+// player as handles that are never given out twice.
+#include <climits>
+#include <map>
+#include <string>
+
+#include "catalogue.h"
+#include "layer.h"
+#include "picture_decode.h"
+#include "platform.h"
+
+namespace {
+
+std::map<int, SDL_Surface*> pictures;
+int nextPicture = 1;
+
+SDL_Surface* LivePicture(int handle)
+{
+    auto found = pictures.find(handle);
+    return found == pictures.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+int PlatformLoadPictureResource(int id, const char* type)
+{
+    const int resourceId = id & 0xFFFF;
+    const char* typeName = type ? type : "(none)";
+    const EmbeddedResource* resource = FindEmbeddedResource(type, resourceId);
+    if (!resource) {
+        LayerLog("Picture %s %d: no such resource", typeName, resourceId);
+        return -1;
+    }
+    std::string problem;
+    SDL_Surface* surface = DecodePicture(resource->data, resource->size, &problem);
+    if (!surface) {
+        LayerLog("Picture %s %d: cannot decode (%s)", typeName, resourceId, problem.c_str());
+        return -1;
+    }
+    if (nextPicture == INT_MAX) {
+        SDL_FreeSurface(surface);
+        LayerLog("Picture %s %d: out of handles", typeName, resourceId);
+        return -1;
+    }
+    const int handle = nextPicture++;
+    pictures[handle] = surface;
+    return handle;
+}
+
+int PlatformDrawPicture(int x, int y, int picture, int transparent)
+{
+    SDL_Surface* canvas = LayerCanvas();
+    SDL_Surface* source = LivePicture(picture);
+    if (!canvas || !source)
+        return -1;
+    // Transparent drawing leaves out the black pixels; the blend in force applies as to boxes.
+    SDL_SetColorKey(source, transparent ? SDL_TRUE : SDL_FALSE, 0);
+    if (LayerBlendMode() == PlatformBlendAlpha) {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(LayerBlendWeight()));
+    } else {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceAlphaMod(source, 255);
+    }
+    SDL_Rect where{x, y, 0, 0};
+    return SDL_BlitSurface(source, nullptr, canvas, &where) == 0 ? 0 : -1;
+}
+
+int PlatformReleasePicture(int picture, int)
+{
+    auto found = pictures.find(picture);
+    if (found == pictures.end())
+        return -1;
+    SDL_FreeSurface(found->second);
+    pictures.erase(found);
+    return 0;
+}
+
+int PlatformReleaseAllPictures(int)
+{
+    for (auto& [handle, surface] : pictures)
+        SDL_FreeSurface(surface);
+    pictures.clear();
+    return 0;
+}
+
+int LayerLivePictureCount()
+{
+    return static_cast<int>(pictures.size());
+}

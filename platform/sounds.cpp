@@ -1,0 +1,185 @@
+// Sounds: WAVE resources of the embedded catalogue loaded through SDL_mixer. Each sound owns
+// one mixer channel, so it never sounds twice at once, and keeps the volume it starts with.
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <cmath>
+#include <map>
+
+#include "catalogue.h"
+#include "layer.h"
+#include "platform.h"
+
+namespace {
+
+struct Sound {
+    Mix_Chunk* chunk;
+    int channel;
+    int volume;  // 0..255, applied when the sound starts
+    float gain;  // the volume in force while it sounds, read by ApplyGain
+};
+
+std::map<int, Sound> sounds;
+int nextSound = 1;
+bool reportedNoAudio = false;
+
+Sound* LiveSound(int handle)
+{
+    if (!LayerAudioReady())
+        return nullptr;
+    auto found = sounds.find(handle);
+    return found == sounds.end() ? nullptr : &found->second;
+}
+
+bool ChannelTaken(int channel)
+{
+    for (const auto& [handle, sound] : sounds)
+        if (sound.channel == channel)
+            return true;
+    return false;
+}
+
+// The lowest mixer channel no live sound owns, allocated when needed.
+int FreeChannel()
+{
+    int channel = 0;
+    while (ChannelTaken(channel))
+        ++channel;
+    if (channel >= Mix_AllocateChannels(-1))
+        Mix_AllocateChannels(channel + 1);
+    return channel;
+}
+
+// 0..255 as an amplitude factor: 1000 x log10(v / 255) hundredths of a decibel, truncated
+// toward zero; 0 is silence.
+float GainOf(int volume)
+{
+    if (volume <= 0)
+        return 0;
+    if (volume >= 255)
+        return 1;
+    const int hundredths = static_cast<int>(1000 * std::log10(volume / 255.0));
+    return static_cast<float>(std::pow(10.0, hundredths / 2000.0));
+}
+
+Uint16 DeviceFormat()
+{
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return format;
+}
+
+// A channel effect that scales the sound's samples by its gain: finer than the mixer's own
+// 0..128 volume steps, which are too coarse for small volumes.
+void ApplyGain(int, void* stream, int length, void* data)
+{
+    const float gain = *static_cast<const float*>(data);
+    if (DeviceFormat() == AUDIO_S16SYS) {
+        auto* samples = static_cast<Sint16*>(stream);
+        for (int i = 0; i < length / 2; ++i)
+            samples[i] = static_cast<Sint16>(std::lround(samples[i] * gain));
+    } else if (DeviceFormat() == AUDIO_F32SYS) {
+        auto* samples = static_cast<float*>(stream);
+        for (int i = 0; i < length / 4; ++i)
+            samples[i] *= gain;
+    }
+}
+
+}  // namespace
+
+int PlatformLoadSoundResource(int id, const char* type, int)
+{
+    const int resourceId = id & 0xFFFF;
+    const char* typeName = type ? type : "(none)";
+    if (!LayerAudioReady()) {
+        if (!reportedNoAudio)
+            LayerLog("Sound: no audio device, no sound is loaded");
+        reportedNoAudio = true;
+        return -1;
+    }
+    const EmbeddedResource* resource = FindEmbeddedResource(type, resourceId);
+    if (!resource) {
+        LayerLog("Sound %s %d: no such resource", typeName, resourceId);
+        return -1;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(resource->data, static_cast<int>(resource->size)), 1);
+    if (!chunk) {
+        LayerLog("Sound %s %d: cannot load (%s)", typeName, resourceId, Mix_GetError());
+        return -1;
+    }
+    if (nextSound == INT_MAX) {
+        Mix_FreeChunk(chunk);
+        LayerLog("Sound %s %d: out of handles", typeName, resourceId);
+        return -1;
+    }
+    const int handle = nextSound++;
+    sounds[handle] = Sound{chunk, FreeChannel(), 255, 1};
+    return handle;
+}
+
+int PlatformSetVolume(int volume, int sound)
+{
+    Sound* live = LiveSound(sound);
+    if (!live)
+        return -1;
+    live->volume = volume;
+    return 0;
+}
+
+int PlatformPlaySound(int sound, int playType, int fromStart)
+{
+    Sound* live = LiveSound(sound);
+    if (!live)
+        return -1;
+    if (!fromStart && Mix_Playing(live->channel))
+        return 0;
+    // Halting also removes the channel's effects, so the gain below is not read meanwhile.
+    Mix_HaltChannel(live->channel);
+    live->gain = GainOf(live->volume);
+    const Uint16 format = DeviceFormat();
+    const bool preciseGain = format == AUDIO_S16SYS || format == AUDIO_F32SYS;
+    Mix_VolumeChunk(live->chunk, preciseGain ? MIX_MAX_VOLUME : static_cast<int>(std::lround(live->gain * MIX_MAX_VOLUME)));
+    Mix_Volume(live->channel, MIX_MAX_VOLUME);
+    if (preciseGain && live->gain < 1)
+        Mix_RegisterEffect(live->channel, ApplyGain, nullptr, &live->gain);
+    const int loops = playType == PlatformPlayLoop ? -1 : 0;
+    return Mix_PlayChannel(live->channel, live->chunk, loops) == -1 ? -1 : 0;
+}
+
+int PlatformStopSound(int sound)
+{
+    Sound* live = LiveSound(sound);
+    if (!live)
+        return -1;
+    Mix_HaltChannel(live->channel);
+    return 0;
+}
+
+int PlatformReleaseSound(int sound, int)
+{
+    auto found = sounds.find(sound);
+    if (found == sounds.end())
+        return -1;
+    if (LayerAudioReady())
+        Mix_HaltChannel(found->second.channel);
+    Mix_FreeChunk(found->second.chunk);
+    sounds.erase(found);
+    return 0;
+}
+
+int PlatformReleaseAllSounds(int)
+{
+    for (auto& [handle, sound] : sounds) {
+        if (LayerAudioReady())
+            Mix_HaltChannel(sound.channel);
+        Mix_FreeChunk(sound.chunk);
+    }
+    sounds.clear();
+    return 0;
+}
+
+int LayerLiveSoundCount()
+{
+    return static_cast<int>(sounds.size());
+}
