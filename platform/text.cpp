@@ -294,9 +294,10 @@ int PlatformDrawFormattedText(int x, int y, int color, const char* format, int v
     return PlatformDrawText(x, y, text, color, 0);
 }
 
-// fontconfig 2.14 loses a few hundred bytes while it parses its configuration, once per
-// process, with nothing of ours on hand to free; LeakSanitizer is told so here, beside its only
-// user, so that every program and test linking the layer stays clean.
+// Two system libraries lose a little memory once per process with nothing of ours on hand to
+// free: fontconfig 2.14 while it parses its configuration, and libdbus, which SDL's X11 video
+// opens for the screensaver and input methods. LeakSanitizer is told so here, so that every
+// program and test linking the layer stays clean.
 #if defined(__SANITIZE_ADDRESS__)
 #define MARROWICK_LEAK_CHECKS 1
 #elif defined(__has_feature)
@@ -307,6 +308,6 @@ int PlatformDrawFormattedText(int x, int y, int color, const char* format, int v
 #ifdef MARROWICK_LEAK_CHECKS
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
