@@ -4,10 +4,10 @@
 #     at 640x480, 960x720 and 1280x960 (bench_player_frames, median of 9 repetitions);
 #   - start to the first frame presented, from the program's "Log.txt" (median of 11 starts);
 #   - CPU used while the program sits on the title screen, over 10 s;
-#   - peak memory (VmHWM) after playing all six episodes with automatic turning.
+#   - peak memory (VmHWM) after the longest episode, and after all six, with automatic turning.
 # Everything runs on an Xvfb of its own with SDL's x11 driver; sound on SDL's dummy driver.
 #
-# Environment: BENCH_BUILD_DIR (default: build-bench beside this folder's parent),
+# Environment: BENCH_BUILD_DIR (default: build-bench/ in the repository),
 # MARROWICK_RESOURCE_DIR (generated resources of another tree; by default build/'s, if present).
 set -euo pipefail
 
@@ -75,7 +75,7 @@ cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 echo
 echo "== Frame CPU time, present included (video driver x11 on Xvfb; aims: title and page frame"
 echo "   under 1 ms at 640x480 and 3 ms at 1280x960, page turn under 5 ms and 12 ms)"
-[ -n "${BENCH_SKIP_FRAMES:-}" ] || "$build_dir/bench/bench_player_frames" --benchmark_report_aggregates_only=true \
+"$build_dir/bench/bench_player_frames" --benchmark_report_aggregates_only=true \
   --benchmark_format=console 2>/dev/null | awk '/_median/ { printf "   %-36s %8s %s  %s\n", $1, $4, $5, $7 }'
 
 echo
@@ -101,26 +101,32 @@ before=$(cpu_ticks "$player_pid")
 sleep 10
 after=$(cpu_ticks "$player_pid")
 ticks_per_second=$(getconf CLK_TCK)
-awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN { printf "   %.2f%% of one core\n", t * 100 / hz / 10 }'
+awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {
+  printf "   %.2f%% of one core%s\n", t * 100 / hz / 10, t == 0 ? " (no frame ran: was the window without input focus?)" : "" }'
 stop_player
 
 echo
-echo "== Peak memory (VmHWM) after all six episodes with automatic turning at 640x480 (aim: under 40 MB)"
+echo "== Peak memory (VmHWM) at 640x480 with automatic turning (aim: under 40 MB after a whole episode)"
 folder=$(mktemp -d "$work/memory-XXXXXX")
 write_options "$folder" 0 1 1  # automatic turning, a turn every 80 ms frame
 start_player "$folder"
 window=$(xdotool search --pid "$player_pid" | head -n1)
 # The centres of the six episode buttons on the title screen at 640x480.
 episode_buttons=("60 315" "145 315" "232 315" "60 340" "145 340" "232 340")
-for episode in 0 1 2 3 4 5; do
-  # Pages of the episode: its markers "SC", "C", "CG", "CGR" and "BK"; one turn per frame,
-  # three frames to enter it, and some to spare.
-  pages=$(grep -oE '"(SC|C|CG|CGR|BK)"' "$source_dir/player/data/episode_$episode.cpp" | wc -l)
-  read -r x y <<<"${episode_buttons[$episode]}"
+play_episode() {  # episode
+  # Its pages are its markers "SC", "C", "CG", "CGR" and "BK"; one turn a frame, three frames to
+  # enter it, and some to spare.
+  local pages x y
+  pages=$(grep -oE '"(SC|C|CG|CGR|BK)"' "$source_dir/player/data/episode_$1.cpp" | wc -l)
+  read -r x y <<<"${episode_buttons[$1]}"
   xdotool mousemove --window "$window" "$x" "$y" click --window "$window" 1
   sleep "$(awk -v p="$pages" 'BEGIN { print (p + 10) * 0.08 }')"
   xdotool key --window "$window" a  # back to the title screen
   sleep 0.5
-done
-awk '/VmHWM/ { printf "   %.1f MB (%s kB)\n", $2 / 1024, $2 }' "/proc/$player_pid/status"
+}
+peak() { awk '/VmHWM/ { printf "%.1f MB (%s kB)", $2 / 1024, $2 }' "/proc/$player_pid/status"; }
+play_episode 2  # the longest
+echo "   after episode 2, the longest: $(peak)"
+for episode in 0 1 3 4 5; do play_episode "$episode"; done
+echo "   after all six episodes:       $(peak)"
 stop_player

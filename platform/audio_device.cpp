@@ -10,7 +10,7 @@ namespace {
 
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
-constexpr int ChunkSize = 2048;
+constexpr int ChunkSize = 4096;
 
 bool audioReady = false;
 

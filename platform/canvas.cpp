@@ -95,9 +95,10 @@ int LayerBlendWeight()
     return blendWeight;
 }
 
-bool CanvasCreate(int width, int height)
+bool CanvasCreate(int width, int height, void* pixels, int pitch)
 {
-    canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    canvas = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_XRGB8888)
+                    : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!canvas) {
         LayerLog("Cannot make the %dx%d canvas: %s", width, height, SDL_GetError());
         return false;

@@ -15,8 +15,9 @@ void LayerRunInputHook(bool inQuestionBox);  // the test hook of layer.h, if one
 // clock.cpp: milliseconds since the process started (exec included), or -1 if unknown.
 int MillisecondsSinceProcessStart();
 
-// canvas.cpp: the drawing canvas (LayerCanvas in layer.h).
-bool CanvasCreate(int width, int height);
+// canvas.cpp: the drawing canvas (LayerCanvas in layer.h), in the given pixels (kept by their
+// owner until CanvasDestroy) or, when they are null, in pixels of its own.
+bool CanvasCreate(int width, int height, void* pixels, int pitch);
 void CanvasDestroy();
 
 // input.cpp: keyboard, mouse and wheel, sampled once per frame.

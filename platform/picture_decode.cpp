@@ -48,6 +48,24 @@ void ReadBytes(png_structp png, png_bytep to, size_t count)
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// Whether every chunk up to IEND lies inside the data. A damaged length that claims more is
+// refused here: libpng would allocate that much for a text chunk before finding the data short.
+bool ChunksFitInside(const unsigned char* bytes, size_t size)
+{
+    for (size_t at = 8; at <= size && size - at >= 12;) {
+        const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
+                              (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (length > size - at - 12) {
+            return false;
+        }
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) {
+            return true;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
 // The row of the surface as read: RGB (3 bytes a pixel) or grey (1) at its end, widened here
 // to XRGB8888 from the left; each write lands at or before bytes already read.
 void WidenRow(uint8_t* row, png_uint_32 width, int bytesPerPixel)
@@ -89,9 +107,10 @@ bool ReadPicture(Decoding* decoding)
                        (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_GRAY);
     int passes = 1;
     if (!plain) {
-        // Palette, low bit depths and transparency to 8-bit RGB, alpha dropped, XRGB8888 order.
+        // Palette, grey, other bit depths and transparency to 8-bit RGB, alpha dropped, in
+        // XRGB8888's byte order.
         png_set_expand(png);
-        png_set_strip_16(png);
+        png_set_scale_16(png);
         png_set_strip_alpha(png);
         png_set_gray_to_rgb(png);
         png_set_bgr(png);
@@ -128,7 +147,9 @@ bool ReadPicture(Decoding* decoding)
 SDL_Surface* DecodePicture(const unsigned char* bytes, size_t size, std::string* problem)
 {
     Decoding decoding{bytes, size, "no data", nullptr, nullptr, nullptr};
-    if (bytes) {
+    if (bytes && !ChunksFitInside(bytes, size)) {
+        std::snprintf(decoding.problem, sizeof decoding.problem, "a chunk runs past the end of the data");
+    } else if (bytes) {
         std::snprintf(decoding.problem, sizeof decoding.problem, "out of memory");
         decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, StopOnError, IgnoreWarning);
         decoding.info = decoding.png ? png_create_info_struct(decoding.png) : nullptr;

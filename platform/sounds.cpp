@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "catalogue.h"
@@ -16,7 +17,6 @@ struct Sound {
     Mix_Chunk* chunk;
     int channel;
     int volume;  // 0..255, applied when the sound starts
-    float gain;  // the volume in force while it sounds, read by ApplyGain
 };
 
 std::map<int, Sound> sounds;
@@ -71,10 +71,19 @@ Uint16 DeviceFormat()
 }
 
 // A channel effect that scales the sound's samples by its gain: finer than the mixer's own
-// 0..128 volume steps, which are too coarse for small volumes.
-void ApplyGain(int, void* stream, int length, void* data)
+// 0..128 volume steps, which are too coarse for small volumes. The gain travels in the user
+// pointer itself, as a 16.16 fixed-point number, so the audio thread reads nothing that a
+// release or the end of the program could free under it.
+constexpr float GainUnit = 65536;
+
+void* GainToPointer(float gain)
 {
-    const float gain = *static_cast<const float*>(data);
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(std::lround(gain * GainUnit)));
+}
+
+void ApplyGain(int, void* stream, int length, void* gainPointer)
+{
+    const float gain = static_cast<float>(reinterpret_cast<uintptr_t>(gainPointer)) / GainUnit;
     if (DeviceFormat() == AUDIO_S16SYS) {
         auto* samples = static_cast<Sint16*>(stream);
         for (int i = 0; i < length / 2; ++i)
@@ -84,6 +93,48 @@ void ApplyGain(int, void* stream, int length, void* data)
         for (int i = 0; i < length / 4; ++i)
             samples[i] *= gain;
     }
+}
+
+uint32_t LittleEndian(const unsigned char* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A chunk that plays the embedded PCM data where it lies, without a copy, when it is already in
+// the device's format (as the music tracks are); null otherwise, or when the file is not a
+// plain PCM WAVE file, so the mixer's own loader converts or refuses it.
+Mix_Chunk* ChunkInPlace(const EmbeddedResource& resource)
+{
+    const unsigned char* data = resource.data;
+    const uint32_t size = resource.size;
+    if (size < 12 || SDL_memcmp(data, "RIFF", 4) != 0 || SDL_memcmp(data + 8, "WAVE", 4) != 0)
+        return nullptr;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    bool formatMatches = false;
+    for (uint32_t at = 12; size - at >= 8;) {
+        const uint32_t length = LittleEndian(data + at + 4, 4);
+        const unsigned char* body = data + at + 8;
+        if (length > size - at - 8)
+            return nullptr;
+        if (SDL_memcmp(data + at, "fmt ", 4) == 0 && length >= 16) {
+            formatMatches = LittleEndian(body, 2) == 1 && static_cast<int>(LittleEndian(body + 2, 2)) == channels &&
+                            static_cast<int>(LittleEndian(body + 4, 4)) == frequency &&
+                            LittleEndian(body + 14, 2) == 16 && format == AUDIO_S16LSB;
+        } else if (SDL_memcmp(data + at, "data", 4) == 0) {
+            if (!formatMatches || length == 0)
+                return nullptr;
+            return Mix_QuickLoad_RAW(const_cast<Uint8*>(body), length - length % (2 * channels));
+        }
+        at += 8 + length + (length & 1);  // chunks are padded to an even length
+        if (at > size)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -103,7 +154,14 @@ int PlatformLoadSoundResource(int id, const char* type, int)
         LayerLog("Sound %s %d: no such resource", typeName, resourceId);
         return -1;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(resource->data, static_cast<int>(resource->size)), 1);
+    Mix_Chunk* chunk = ChunkInPlace(*resource);
+    if (!chunk) {
+        // The reader is closed here rather than by the mixer, which leaks it for data it does
+        // not recognise.
+        SDL_RWops* bytes = SDL_RWFromConstMem(resource->data, static_cast<int>(resource->size));
+        chunk = Mix_LoadWAV_RW(bytes, 0);
+        SDL_RWclose(bytes);
+    }
     if (!chunk) {
         LayerLog("Sound %s %d: cannot load (%s)", typeName, resourceId, Mix_GetError());
         return -1;
@@ -114,7 +172,7 @@ int PlatformLoadSoundResource(int id, const char* type, int)
         return -1;
     }
     const int handle = nextSound++;
-    sounds[handle] = Sound{chunk, FreeChannel(), 255, 1};
+    sounds[handle] = Sound{chunk, FreeChannel(), 255};
     return handle;
 }
 
@@ -132,17 +190,19 @@ int PlatformPlaySound(int sound, int playType, int fromStart)
     Sound* live = LiveSound(sound);
     if (!live)
         return -1;
+    // Without fromStart a sound that is sounding goes on; a silent one starts from its
+    // beginning, since the mixer keeps no position to resume from.
     if (!fromStart && Mix_Playing(live->channel))
         return 0;
-    // Halting also removes the channel's effects, so the gain below is not read meanwhile.
+    // Halting also removes the channel's effects, the gain of an earlier start among them.
     Mix_HaltChannel(live->channel);
-    live->gain = GainOf(live->volume);
+    const float gain = GainOf(live->volume);
     const Uint16 format = DeviceFormat();
     const bool preciseGain = format == AUDIO_S16SYS || format == AUDIO_F32SYS;
-    Mix_VolumeChunk(live->chunk, preciseGain ? MIX_MAX_VOLUME : static_cast<int>(std::lround(live->gain * MIX_MAX_VOLUME)));
+    Mix_VolumeChunk(live->chunk, preciseGain ? MIX_MAX_VOLUME : static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
     Mix_Volume(live->channel, MIX_MAX_VOLUME);
-    if (preciseGain && live->gain < 1)
-        Mix_RegisterEffect(live->channel, ApplyGain, nullptr, &live->gain);
+    if (preciseGain && gain < 1)
+        Mix_RegisterEffect(live->channel, ApplyGain, nullptr, GainToPointer(gain));
     const int loops = playType == PlatformPlayLoop ? -1 : 0;
     return Mix_PlayChannel(live->channel, live->chunk, loops) == -1 ? -1 : 0;
 }

@@ -1,8 +1,9 @@
 // The window and its life: start-up, the event handling of each frame, presenting the canvas,
-// and the end. Drawing happens on the software canvas; PlatformFlip copies it into one
-// streaming texture of SDL's software renderer, which stretches it to the window with the
-// aspect ratio kept (black bars) and maps mouse positions back to canvas pixels. OpenGL is
-// never used: on machines without a GPU it would run on a CPU rasteriser at many times the cost.
+// and the end. Drawing happens on the software canvas, which lies in the pixels of one
+// streaming texture of SDL's software renderer (copied there at each flip only if a renderer
+// lends other memory), which stretches it to the window with the aspect ratio kept (black
+// bars) and maps mouse positions back to canvas pixels. OpenGL is never used: on machines
+// without a GPU it would run on a CPU rasteriser at many times the cost.
 #include <string>
 
 #include "layer.h"
@@ -123,7 +124,15 @@ bool OpenWindow()
         return false;
     }
     LayerLog("Video: driver %s, software renderer", SDL_GetCurrentVideoDriver());
-    return CanvasCreate(requestedWidth, requestedHeight);
+    // The software renderer lends the texture's own pixels, for as long as the texture lives.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(texture);
+    } else {
+        pixels = nullptr;
+    }
+    return CanvasCreate(requestedWidth, requestedHeight, pixels, pitch);
 }
 
 }  // namespace
@@ -153,10 +162,16 @@ void LayerRunInputHook(bool inQuestionBox)
 void LayerPresentCanvas()
 {
     SDL_Surface* canvas = LayerCanvas();
-    if (!texture || !canvas) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || !canvas || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         return;
     }
-    SDL_UpdateTexture(texture, nullptr, canvas->pixels, canvas->pitch);
+    if (pixels != canvas->pixels) {
+        SDL_ConvertPixels(canvas->w, canvas->h, canvas->format->format, canvas->pixels, canvas->pitch,
+                          SDL_PIXELFORMAT_XRGB8888, pixels, pitch);
+    }
+    SDL_UnlockTexture(texture);
     LayerPresentAgain();
 }
 

@@ -145,7 +145,7 @@ void Arrange(Tape& tape, const std::vector<MelodyNote>& melody, const std::vecto
             tape.Add(start + i * beat / 2, beat / 2 + 1.2, musicBox ? 0.12f : 0.16f, i % 2 ? 0.45f : -0.35f,
                      Piano(MidiToHz(arpeggio[i]), beat / 2));
         for (int half = 0; half < 2; ++half)
-            tape.Add(start + half * 2 * beat, 2 * beat + 0.6, 0.3f, 0, Bass(MidiToHz(chord.root), 2 * beat));
+            tape.Add(start + half * 2 * beat, 2 * beat + 0.6, 0.22f, 0, Bass(MidiToHz(chord.root), 2 * beat));
         for (int note : {chord.root + 12, chord.third + 12, chord.fifth + 12})
             tape.Add(start, 4 * beat + 0.8, 0.035f, note % 2 ? -0.5f : 0.5f, Pad(MidiToHz(note), 4 * beat));
     }

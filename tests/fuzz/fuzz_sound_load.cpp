@@ -28,8 +28,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // As the sound loader does it: the reader is closed by us, not by the mixer.
     SDL_RWops* bytes = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(bytes, 1))
+    if (!bytes)
+        return 0;
+    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(bytes, 0))
         Mix_FreeChunk(chunk);
+    SDL_RWclose(bytes);
     return 0;
 }

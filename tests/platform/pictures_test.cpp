@@ -184,6 +184,9 @@ TEST_F(DamagedPicture, AnyDamageFailsCleanly)
     for (size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<unsigned char>(i * 131 + 7);
     cases.push_back({"garbage", garbage});
+    std::vector<unsigned char> textClaim = bytes_;
+    textClaim[ChunkAt("tEXt")] = 0x7E;  // a text chunk claiming 2 GB in a file of kilobytes
+    cases.push_back({"text chunk longer than the data", textClaim});
     std::vector<unsigned char> huge = bytes_;
     huge[ChunkAt("IHDR") + 8] = 0x7F;  // width beyond any drawing size (and a bad checksum)
     cases.push_back({"absurd width", huge});
