@@ -48,10 +48,7 @@ bool StartPlayer(int sizeMode)
     if (PlatformInit() != 0) return false;
     PlatformSetResizable(1, 1);
     PlatformSetDrawTarget(PlatformBackBuffer);
-    ColorBlack = PlatformColor(0, 0, 0);
-    ColorWhite = PlatformColor(255, 255, 255);
-    ColorRed = PlatformColor(255, 0, 0);
-    ColorBlue = PlatformColor(0, 0, 255);
+    MakeColors();
     PlatformSetFont("ＭＳ ゴシック", -1);
     PlatformSetFontType(0);
     PlatformSetFontSize(FontSizes[sizeMode]);

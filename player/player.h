@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// Start-up: the four colours every screen draws with.
+void MakeColors();
+
 // Options file.
 void LoadOptions();
 int32_t SaveOptions();

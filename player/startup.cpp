@@ -26,10 +26,7 @@ void StartUp()
 {
     PlatformSetResizable(1, 1);
     PlatformSetDrawTarget(PlatformBackBuffer);
-    ColorBlack = PlatformColor(0, 0, 0);
-    ColorWhite = PlatformColor(255, 255, 255);
-    ColorRed = PlatformColor(255, 0, 0);
-    ColorBlue = PlatformColor(0, 0, 255);
+    MakeColors();
     PlatformSetFont(DefaultFontFace, PlatformDefaultCharset);
     PlatformSetFontType(PlainFont);
     PlatformSetFontSize(DefaultFontSize());
@@ -67,6 +64,14 @@ void ShutDown()
 }
 
 }  // namespace
+
+void MakeColors()
+{
+    ColorBlack = PlatformColor(0, 0, 0);
+    ColorWhite = PlatformColor(255, 255, 255);
+    ColorRed = PlatformColor(255, 0, 0);
+    ColorBlue = PlatformColor(0, 0, 255);
+}
 
 int WinMain(void*, void*, char*, int)
 {

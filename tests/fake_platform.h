@@ -44,3 +44,10 @@ std::vector<std::string> CallsTo(const std::string& operation);
 // The recorded calls from index `from` on, and the index of the next call to come.
 std::vector<std::string> CallsSince(size_t from);
 size_t CallMark();
+
+// Two runs of recorded calls, one after the other.
+inline std::vector<std::string> operator+(std::vector<std::string> head, const std::vector<std::string>& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}

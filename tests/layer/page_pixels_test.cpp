@@ -39,10 +39,7 @@ protected:
     {
         HeadlessLayerWithFont::SetUp();
         RestoreInitialPlayerState();
-        ColorBlack = PlatformColor(0, 0, 0);
-        ColorWhite = PlatformColor(255, 255, 255);
-        ColorRed = PlatformColor(255, 0, 0);
-        ColorBlue = PlatformColor(0, 0, 255);
+        MakeColors();
     }
     void TearDown() override
     {

@@ -32,10 +32,7 @@ protected:
     {
         ResetFakeAndPlayer();
         std::memcpy(savedPages_, ButtonPages, sizeof ButtonPages);
-        ColorBlack = PlatformColor(0, 0, 0);
-        ColorWhite = PlatformColor(255, 255, 255);
-        ColorRed = PlatformColor(255, 0, 0);
-        ColorBlue = PlatformColor(0, 0, 255);
+        MakeColors();
         Fake.calls.clear();
     }
     // Tests that build synthetic pages leave the real ones as they found them.

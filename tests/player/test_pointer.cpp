@@ -23,11 +23,6 @@ using Calls = std::vector<std::string>;
 
 const Calls PointerReads = {"PlatformMousePosition()", "PlatformMouseButtons()"};
 
-Calls operator+(Calls head, const Calls& tail)
-{
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
 
 class PointerTest : public ::testing::Test {
 protected:
@@ -35,10 +30,7 @@ protected:
     {
         ResetFakeAndPlayer();
         std::memcpy(savedPages_, ButtonPages, sizeof ButtonPages);
-        ColorBlack = PlatformColor(0, 0, 0);
-        ColorWhite = PlatformColor(255, 255, 255);
-        ColorRed = PlatformColor(255, 0, 0);
-        ColorBlue = PlatformColor(0, 0, 255);
+        MakeColors();
         Fake.calls.clear();
     }
     void TearDown() override { std::memcpy(ButtonPages, savedPages_, sizeof ButtonPages); }

@@ -79,21 +79,13 @@ bool Has(const Calls& calls, const std::string& call)
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
-Calls operator+(Calls head, const Calls& tail)
-{
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
 
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ResetFakeAndPlayer();
-        ColorBlack = PlatformColor(0, 0, 0);
-        ColorWhite = PlatformColor(255, 255, 255);
-        ColorRed = PlatformColor(255, 0, 0);
-        ColorBlue = PlatformColor(0, 0, 255);
+        MakeColors();
         TitlePicture = PlatformLoadPictureResource(110, "CG");
         LoadSounds();
         Fake.mouseX = 5;

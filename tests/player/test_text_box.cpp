@@ -67,10 +67,7 @@ protected:
     void SetUp() override
     {
         ResetFakeAndPlayer();
-        ColorBlack = PlatformColor(0, 0, 0);
-        ColorWhite = PlatformColor(255, 255, 255);
-        ColorRed = PlatformColor(255, 0, 0);
-        ColorBlue = PlatformColor(0, 0, 255);
+        MakeColors();
         Fake.calls.clear();
     }
 
