@@ -123,6 +123,8 @@ bool OpenWindow()
         LayerLog("Cannot make the window texture: %s", SDL_GetError());
         return false;
     }
+    // Stretch smoothly: the nearest pixel drops whole rows when the window is shrunk, cutting strokes out of text.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     LayerLog("Video: driver %s, software renderer", SDL_GetCurrentVideoDriver());
     // The software renderer lends the texture's own pixels, for as long as the texture lives.
     void* pixels = nullptr;

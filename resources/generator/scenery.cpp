@@ -576,7 +576,8 @@ void WindowView(Scene& s, float x0, float y0, float x1, float y1, bool sea)
                                 : Mix(s.night ? Hex(0x1c2a4a) : Hex(0x7fb2d6), s.night ? Hex(0x0a1224) : Hex(0x2d6a9c),
                                       (y - horizon) / (y1 - horizon + 1));
     });
-    if (s.night && s.weather != Weather::Storm)
+    // No moon behind storm or rain clouds.
+    if (s.night && s.weather != Weather::Storm && s.weather != Weather::Cloudy)
         c.Circle(x0 + (x1 - x0) * 0.75f, y0 + (y1 - y0) * 0.2f, (x1 - x0) * 0.06f, Hex(0xfdf3d0));
     Rgb frame = s.Lit(0xe8e0d0);
     float t = (x1 - x0) * 0.04f;
@@ -712,4 +713,264 @@ void Vignette(Scene& s, float strength)
         float k = 1 - strength * std::clamp(dx * dx + dy * dy - 0.35f, 0.0f, 1.0f);
         p = Scale(p, k);
     });
+}
+
+// A stick held beside a figure: the old bell-ringer leans on one.
+void Stick(Scene& s, float x, float footY, float height)
+{
+    s.canvas.Line(x, footY, x + height * 0.04f, footY - height * 0.55f, height * 0.03f, s.Lit(0x4a3020));
+}
+
+// Someone lying on the floor, head to the left.
+void LyingFigure(Scene& s, float x, float y, float length, const FigureStyle& style)
+{
+    Canvas& c = s.canvas;
+    float u = length / 10;
+    c.Line(x + u * 5, y - u * 0.4f, x + u * 9.5f, y - u * 0.1f, u * 0.8f, s.Lit(0x2a2624));
+    c.Line(x + u * 5, y - u * 0.6f, x + u * 8.5f, y - u * 1.6f, u * 0.8f, s.Lit(0x2a2624));
+    c.Ellipse(x + u * 3, y - u * 0.9f, u * 2.6f, u * 1.1f, s.Lit(style.coat));
+    c.Circle(x - u * 0.3f, y - u * 1.1f, u * 0.95f, s.Lit(style.skin));
+    c.Ellipse(x - u * 0.7f, y - u * 1.3f, u * 0.7f, u * 0.9f, s.Lit(style.hair));
+}
+
+// A wall of rough stone blocks, for the insides of the towers.
+void StoneWall(Scene& s, float bottom, uint32_t colour)
+{
+    Rgb stone = s.Lit(colour);
+    s.canvas.Shade(0, 0, 640, bottom, [&](float x, float y, Rgb& p) {
+        float row = std::floor(y / 34);
+        float gx = std::fmod(x + row * 29, 58.0f), gy = std::fmod(y, 34.0f);
+        float joint = gx < 2.5f || gy < 2.5f ? 0.7f : 1.0f;
+        float curve = 1 - 0.45f * std::pow((x - 320) / 320, 2.0f);
+        p = Scale(stone, joint * curve * (0.9f + 0.1f * ValueNoise(x / 58, y / 34, s.seed)));
+    });
+}
+
+// A turning stair wound round a central column, seen from inside the tower.
+void SpiralStair(Scene& s, float topY, float bottomY)
+{
+    Canvas& c = s.canvas;
+    Rgb tread = s.Lit(0x9a8c78), riser = s.Lit(0x5e5446);
+    int steps = 16;
+    for (int i = 0; i < steps; ++i) {
+        float a = i * 0.55f;
+        float y = bottomY - (bottomY - topY) * i / steps;
+        float reach = std::cos(a) * 250;
+        float x0 = 320 + (reach > 0 ? 18 : -18), x1 = 320 + reach;
+        if (std::abs(reach) < 30)
+            continue;
+        float lo = std::min(x0, x1), hi = std::max(x0, x1);
+        c.Rect(lo, y - 10, hi, y, tread);
+        c.Rect(lo, y, hi, y + 8, riser);
+        c.Line(x1, y - 10, x1, y - 40, 2, s.Lit(0x2a2a2e));
+    }
+    c.Rect(300, topY - 40, 340, bottomY + 20, s.Lit(0x7a6e5e));
+    c.Rect(326, topY - 40, 340, bottomY + 20, s.Lit(0x5e5446));
+}
+
+// The great lens of the lamp room: rings of glass round a bright core, on a pedestal.
+void Lens(Scene& s, float cx, float cy, float rx, float ry)
+{
+    Canvas& c = s.canvas;
+    bool lit = s.Dark();
+    if (lit)
+        c.Glow(cx, cy, rx * 3, Hex(0xfff0b0), 0.8f);
+    c.Rect(cx - rx * 0.5f, cy + ry * 0.9f, cx + rx * 0.5f, cy + ry * 1.5f, s.Lit(0x3a3c42));
+    for (int ring = 0; ring < 6; ++ring) {
+        float k = 1 - ring * 0.15f;
+        Rgb glass = lit ? Mix(Hex(0xfff4c8), Hex(0xffd070), ring / 6.0f)
+                        : Mix(s.Lit(0xcfe6ee), s.Lit(0x8fb8c8), ring % 2 * 0.8f);
+        c.Ellipse(cx, cy, rx * k, ry * k, glass, 0.85f);
+        c.Line(cx - rx * k, cy, cx + rx * k, cy, 1.5f, s.Lit(0x8a7a4a), 0.6f);
+    }
+    c.Rect(cx - rx, cy - ry * 0.03f, cx + rx, cy + ry * 0.03f, s.Lit(0xa08838));
+    c.Circle(cx, cy, rx * 0.18f, lit ? Hex(0xffffff) : s.Lit(0xfff6e0));
+}
+
+// The clockwork that turns the lens: gears, a winding handle and the weight chain.
+void LensClockwork(Scene& s, float cx, float topY)
+{
+    Canvas& c = s.canvas;
+    c.Rect(cx - 90, topY, cx + 90, topY + 70, s.Lit(0x3a3c42));
+    Gear(s, cx - 45, topY + 35, 28, 14, s.Lit(0xc8a050), 0.2f);
+    Gear(s, cx + 20, topY + 30, 20, 10, s.Lit(0xb08a40), 0.5f);
+    Gear(s, cx + 60, topY + 45, 14, 8, s.Lit(0xc8a050), 0.1f);
+    c.Line(cx + 90, topY + 30, cx + 120, topY + 30, 5, s.Lit(0x2a2a2e));
+    c.Line(cx + 120, topY + 30, cx + 120, topY + 55, 5, s.Lit(0x2a2a2e));
+    c.Line(cx - 70, topY + 70, cx - 70, 480, 3, s.Lit(0x5a5a60));
+}
+
+// A gallery railing across the foreground, for views from the top of the lighthouse.
+void GalleryRail(Scene& s, float y)
+{
+    Canvas& c = s.canvas;
+    Rgb iron = s.Lit(0x2a2e34);
+    c.Rect(0, y + 60, 640, 480, s.Lit(0x4a4e56));
+    for (float x = 8; x < 640; x += 28)
+        c.Rect(x, y, x + 4, y + 60, iron);
+    c.Rect(0, y - 4, 640, y + 4, iron);
+    c.Rect(0, y + 26, 640, y + 29, iron);
+}
+
+// The harbour bell hung in a wooden frame, its rope pulled by a figure.
+void BellFrame(Scene& s, float x, float baseY, float height, float swing)
+{
+    Canvas& c = s.canvas;
+    Rgb wood = s.Lit(0x5a4030);
+    c.Rect(x - height * 0.35f, baseY - height, x - height * 0.3f, baseY, wood);
+    c.Rect(x + height * 0.3f, baseY - height, x + height * 0.35f, baseY, wood);
+    c.Rect(x - height * 0.42f, baseY - height - 6, x + height * 0.42f, baseY - height + 2, wood);
+    Bell(s, x, baseY - height + 4, height * 0.42f, swing);
+    c.Line(x + height * 0.1f, baseY - height * 0.5f, x + height * 0.5f, baseY - height * 0.15f, 2, s.Lit(0xd8c8a0));
+}
+
+// Rocks breaking the surface.
+void Rocks(Scene& s, float x, float y, float size)
+{
+    Rgb rock = s.Lit(0x3a3a36);
+    s.canvas.Polygon({{x - size, y}, {x - size * 0.6f, y - size * 0.5f}, {x - size * 0.1f, y - size * 0.7f},
+                      {x + size * 0.5f, y - size * 0.4f}, {x + size, y}},
+                     rock);
+    s.canvas.Polygon({{x - size * 0.1f, y - size * 0.7f}, {x + size * 0.5f, y - size * 0.4f}, {x + size, y},
+                      {x + size * 0.2f, y}},
+                     Scale(rock, 0.75f));
+}
+
+// White water thrown up where a wave breaks.
+void Spray(Scene& s, float x, float y, float size, uint32_t seed)
+{
+    Random random(seed);
+    for (int i = 0; i < 9; ++i)
+        s.canvas.Circle(x + random.Uniform(-size, size), y - random.Uniform(0, size), size * random.Uniform(0.2f, 0.45f),
+                        s.Lit(0xf4f8fa), 0.8f);
+}
+
+// The light's beam fanned out by hand, for the scenes that show it turning by twilight.
+void Beam(Scene& s, float x, float y, float reach, float spread, float strength)
+{
+    s.canvas.Polygon({{x, y - 3}, {x - reach, y - spread}, {x - reach, y + spread}}, Hex(0xfff3c0), strength);
+    s.canvas.Glow(x, y, 60, Hex(0xffe9a0), strength * 2.5f);
+}
+
+// The big station clock on its iron post.
+void StationClock(Scene& s, float x, float baseY, float top, float r, float hours, float minutes)
+{
+    s.canvas.Line(x, baseY, x, top + r, 6, s.Lit(0x2a2a2a));
+    s.canvas.Rect(x - r * 0.3f, baseY - 10, x + r * 0.3f, baseY, s.Lit(0x2a2a2a));
+    ClockFace(s, x, top, r, hours, minutes, 0x2a2a2a);
+}
+
+// A clock movement in its brass frame, with its pendulum at the given swing.
+void Movement(Scene& s, float cx, float baseY, float size, float swing)
+{
+    Canvas& c = s.canvas;
+    Rgb brass = s.Lit(0xc8a050);
+    c.Rect(cx - size, baseY - size * 1.4f, cx - size * 0.9f, baseY, Scale(brass, 0.7f));
+    c.Rect(cx + size * 0.9f, baseY - size * 1.4f, cx + size, baseY, Scale(brass, 0.7f));
+    c.Rect(cx - size, baseY - size * 1.45f, cx + size, baseY - size * 1.35f, Scale(brass, 0.8f));
+    Gear(s, cx - size * 0.35f, baseY - size * 0.9f, size * 0.45f, 20, brass, 0.1f);
+    Gear(s, cx + size * 0.4f, baseY - size * 0.7f, size * 0.3f, 14, Scale(brass, 0.9f), 0.3f);
+    Gear(s, cx + size * 0.2f, baseY - size * 1.15f, size * 0.2f, 10, brass, 0.0f);
+    float px = cx + std::sin(swing) * size * 1.6f, py = baseY - size * 1.4f + std::cos(swing) * size * 1.6f;
+    c.Line(cx, baseY - size * 1.4f, px, py, size * 0.04f, Scale(brass, 0.8f));
+    c.Circle(px, py, size * 0.16f, brass);
+}
+
+// A cart with two wheels carrying a crate.
+void Handcart(Scene& s, float x, float baseY, float size)
+{
+    Canvas& c = s.canvas;
+    c.Rect(x - size, baseY - size * 0.9f, x + size, baseY - size * 0.75f, s.Lit(0x7a5a3a));
+    Crate(s, x - size * 0.8f, baseY - size * 0.9f, size * 1.6f, size * 0.8f);
+    c.Line(x + size, baseY - size * 0.85f, x + size * 1.8f, baseY - size * 1.3f, size * 0.08f, s.Lit(0x5a4030));
+    c.Circle(x - size * 0.5f, baseY - size * 0.4f, size * 0.4f, s.Lit(0x3a2a20));
+    c.Circle(x - size * 0.5f, baseY - size * 0.4f, size * 0.28f, s.Lit(0x8a6a48));
+    c.Circle(x + size * 0.5f, baseY - size * 0.4f, size * 0.4f, s.Lit(0x3a2a20));
+    c.Circle(x + size * 0.5f, baseY - size * 0.4f, size * 0.28f, s.Lit(0x8a6a48));
+}
+
+// A lit shop window in a lane wall: the bakery.
+void Bakery(Scene& s, float x0, float y0, float x1, float y1)
+{
+    Canvas& c = s.canvas;
+    c.Glow((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * 1.4f, Hex(0xffb860), 0.5f);
+    c.Rect(x0 - 5, y0 - 5, x1 + 5, y1 + 5, s.Lit(0x4a3020));
+    c.Rect(x0, y0, x1, y1, Hex(0xffd27a));
+    for (int i = 0; i < 3; ++i)
+        c.Ellipse(x0 + (x1 - x0) * (0.25f + i * 0.25f), y1 - 12, (x1 - x0) * 0.1f, 7, Hex(0xb8742a));
+    c.Rect(x0 - 8, y0 - 30, x1 + 8, y0 - 10, s.Lit(0x6a3a2a));
+}
+
+// Wet cobbles: soft light streaks on the ground.
+void WetGround(Scene& s, float fromY, uint32_t seed)
+{
+    Random random(seed);
+    for (int i = 0; i < 14; ++i) {
+        float x = random.Uniform(120, 520), y = random.Uniform(fromY + 20, 470);
+        s.canvas.Ellipse(x, y, random.Uniform(20, 50), 2.5f, Hex(0xf0f4f8), 0.25f);
+    }
+}
+
+// Rain that falls only inside a rectangle, for rain seen through a window.
+void RainIn(Scene& s, float x0, float y0, float x1, float y1, int count, uint32_t seed)
+{
+    Random random(seed);
+    Rgb drop = s.night ? Hex(0x8090b0) : Hex(0xe0e6ec);
+    for (int i = 0; i < count; ++i) {
+        float x = random.Uniform(x0 + 6, x1), y = random.Uniform(y0, y1 - 16);
+        s.canvas.Line(x, y, x - 3, y + 14, 0.8f, drop, 0.5f);
+    }
+}
+
+// A fireplace with its fire, against an inside wall.
+void Fireplace(Scene& s, float x, float floorY, float width)
+{
+    Canvas& c = s.canvas;
+    float h = width * 0.8f;
+    c.Glow(x + width / 2, floorY - h * 0.3f, width * 2.2f, Hex(0xff9a40), s.night ? 0.6f : 0.35f);
+    c.Rect(x - 12, floorY - h - 16, x + width + 12, floorY, s.Lit(0x9a8a78));
+    c.Rect(x - 20, floorY - h - 26, x + width + 20, floorY - h - 14, s.Lit(0x5a3a26));
+    c.Rect(x + width * 0.15f, floorY - h * 0.75f, x + width * 0.85f, floorY, Hex(0x1a1210));
+    c.Ellipse(x + width / 2, floorY - h * 0.15f, width * 0.26f, h * 0.22f, Hex(0xff8a30));
+    c.Ellipse(x + width / 2, floorY - h * 0.12f, width * 0.14f, h * 0.14f, Hex(0xffe080));
+}
+
+// The inn's sign: an anchor on a board.
+void AnchorSign(Scene& s, float cx, float cy, float size)
+{
+    Canvas& c = s.canvas;
+    Rgb iron = s.Lit(0x2a2e34);
+    c.Rect(cx - size, cy - size * 0.75f, cx + size, cy + size * 0.75f, s.Lit(0xe8d8b0));
+    c.Line(cx, cy - size * 0.5f, cx, cy + size * 0.45f, size * 0.1f, iron);
+    c.Line(cx - size * 0.3f, cy - size * 0.3f, cx + size * 0.3f, cy - size * 0.3f, size * 0.08f, iron);
+    c.Circle(cx, cy - size * 0.58f, size * 0.1f, iron);
+    c.Line(cx - size * 0.5f, cy + size * 0.15f, cx, cy + size * 0.48f, size * 0.08f, iron);
+    c.Line(cx + size * 0.5f, cy + size * 0.15f, cx, cy + size * 0.48f, size * 0.08f, iron);
+}
+
+// A bank of fog rolling in from the left, thinning towards x1.
+void FogBank(Scene& s, float x1, float density)
+{
+    Rgb mist = s.night ? Hex(0x5a6478) : s.Lit(0xe8ecee);
+    s.canvas.ShadeAll([&](float x, float y, Rgb& p) {
+        float n = Clouds(x / 120, y / 50, s.seed + 5);
+        float amount = density * std::clamp(1.2f - x / x1 + 0.3f * n, 0.0f, 1.0f);
+        p = Mix(p, mist, std::clamp(amount, 0.0f, 0.95f));
+    });
+}
+
+// Dry-stone walls standing along both edges of a path that climbs to (vanishX, vanishY).
+void StoneWalls(Scene& s, float leftX, float rightX, float vanishX, float vanishY, float height)
+{
+    Rgb stone = s.Lit(0x8a8478);
+    for (float baseX : {leftX, rightX}) {
+        float side = baseX < vanishX ? -1.0f : 1.0f;
+        s.canvas.Polygon({{baseX, 480}, {vanishX + side * 4, vanishY}, {vanishX + side * 4, vanishY - 3},
+                          {baseX, 480 - height}},
+                         [&](float x, float y) {
+                             float n = ValueNoise(x / 14, y / 8, s.seed + 3);
+                             return Scale(stone, (side < 0 ? 0.95f : 0.8f) * (0.75f + 0.3f * n));
+                         });
+        s.canvas.Line(baseX, 480 - height, vanishX + side * 4, vanishY - 3, 3, Scale(stone, 1.2f));
+    }
 }

@@ -79,6 +79,33 @@ void HangingLamp(Scene& s, float x, float y);
 // Streets: a lane running into the distance between two rows of house fronts.
 void Lane(Scene& s, float vanishX, float vanishY, uint32_t wall, uint32_t ground);
 
+// Tower insides, the lighthouse's lamp room and the shop.
+void StoneWall(Scene& s, float bottom, uint32_t colour);
+void SpiralStair(Scene& s, float topY, float bottomY);
+void Lens(Scene& s, float cx, float cy, float rx, float ry);
+void LensClockwork(Scene& s, float cx, float topY);
+void GalleryRail(Scene& s, float y);
+void Movement(Scene& s, float cx, float baseY, float size, float swing);
+void Fireplace(Scene& s, float x, float floorY, float width);
+
+// People's things and the harbour's fittings.
+void Stick(Scene& s, float x, float footY, float height);
+void LyingFigure(Scene& s, float x, float y, float length, const FigureStyle& style);
+void BellFrame(Scene& s, float x, float baseY, float height, float swing);
+void StationClock(Scene& s, float x, float baseY, float top, float r, float hours, float minutes);
+void Handcart(Scene& s, float x, float baseY, float size);
+void Bakery(Scene& s, float x0, float y0, float x1, float y1);
+void AnchorSign(Scene& s, float cx, float cy, float size);
+
+// Sea, land and weather details.
+void Rocks(Scene& s, float x, float y, float size);
+void Spray(Scene& s, float x, float y, float size, uint32_t seed);
+void Beam(Scene& s, float x, float y, float reach, float spread, float strength);
+void WetGround(Scene& s, float fromY, uint32_t seed);
+void RainIn(Scene& s, float x0, float y0, float x1, float y1, int count, uint32_t seed);
+void FogBank(Scene& s, float x1, float density);
+void StoneWalls(Scene& s, float leftX, float rightX, float vanishX, float vanishY, float height);
+
 // Whole-picture effects, painted last.
 void Fog(Scene& s, float density, float fromY);
 void Rain(Scene& s, float density, uint32_t seed);

@@ -14,6 +14,13 @@ const FigureStyle ClockMaker{.coat = 0x5a4636, .hair = 0xd0d0d0, .facing = -1};
 const FigureStyle Apprentice{.coat = 0x3a6a5a, .hair = 0x2a1c14};
 const FigureStyle Traveller{.coat = 0x6a4a8a, .hair = 0x2a1a12, .skirt = true, .suitcase = true};
 const FigureStyle Fishmonger{.coat = 0x2d5a8a, .hair = 0x1a1a1a, .hat = true};
+const FigureStyle Emma{.coat = 0x4a7a9a, .hair = 0x8a5a2a, .skirt = true};
+const FigureStyle BellRinger{.coat = 0x5a5448, .hair = 0xe0e0e0, .hat = true, .facing = -1};
+const FigureStyle StationMaster{.coat = 0x1e2c48, .hair = 0x888888, .hat = true, .facing = -1};
+const FigureStyle Master{.coat = 0x7a7a7e, .hair = 0xe0e0e0, .hat = true, .suitcase = true, .facing = 1};
+const FigureStyle Lina{.coat = 0xc8782a, .hair = 0x3a2418, .skirt = true};
+const FigureStyle LanternMaker{.coat = 0x6a3a5a, .hair = 0xd8d8d8, .skirt = true, .facing = -1};
+const FigureStyle Landlady{.coat = 0x8a4a3a, .hair = 0x9a8a7a, .skirt = true, .facing = -1};
 
 FigureStyle With(FigureStyle style, bool lantern, bool umbrella = false, float facing = 1)
 {
@@ -55,7 +62,8 @@ void Interior(Scene& s, uint32_t wall, float floorY, float windowX0, float windo
         s.canvas.ShadeAll([](float, float, Rgb& p) { p = Scale(p, 0.9f); });
 }
 
-void ClockWall(Scene& s, uint32_t seed, float hourOffset)
+// A wall of shelved clocks; stopped ones all show ten past four.
+void ClockWall(Scene& s, uint32_t seed, float hourOffset, bool stopped)
 {
     static const uint32_t frames[] = {0x6a4a2a, 0x8a6a3a, 0x3a2a20, 0xa08040};
     Random random(seed);
@@ -64,8 +72,8 @@ void ClockWall(Scene& s, uint32_t seed, float hourOffset)
         Shelf(s, 20, 620, y, 0x5a3e28);
         for (float x = 50; x < 600; x += random.Uniform(56, 80)) {
             float r = random.Uniform(16, 26);
-            ClockFace(s, x, y - r - 2, r, random.Uniform(0, 12) + hourOffset, random.Uniform(0, 60),
-                      frames[random.Below(4)]);
+            float hours = random.Uniform(0, 12) + hourOffset, minutes = random.Uniform(0, 60);
+            ClockFace(s, x, y - r - 2, r, stopped ? 4 : hours, stopped ? 10 : minutes, frames[random.Below(4)]);
         }
     }
 }
@@ -152,18 +160,6 @@ void FestivalLane(Scene& s, bool crowd)
         }
 }
 
-void FoggyTown(Scene& s, float towerX, float towerHeight, float fog)
-{
-    Sky(s, 280);
-    Stars(s, 200, s.seed);
-    Moon(s, 500, 80, 14);
-    Sea(s, 300);
-    Town(s, 0, 640, 320, s.seed + 7);
-    if (towerHeight > 0)
-        BellTower(s, towerX, 300, towerHeight);
-    Fog(s, fog, 120);
-}
-
 void Snow(Scene& s, uint32_t seed)
 {
     Random random(seed);
@@ -208,21 +204,34 @@ void Title(Scene& s, const LetteringFonts& fonts)
     fonts.Draw(c, subtitle);
 }
 
+// The glazed lamp room: three tall windows on the sea, the lens and its clockwork.
+void LampRoom(Scene& s)
+{
+    Canvas& c = s.canvas;
+    c.Rect(0, 0, 640, 480, s.Lit(0x4a4e56));
+    for (int i = 0; i < 3; ++i)
+        WindowView(s, 30 + i * 200.0f, 40, 210 + i * 200.0f, 290);
+    Floor(s, 300, 0x6a6258);
+    Lens(s, 320, 170, 80, 110);
+    LensClockwork(s, 320, 300);
+}
+
 }  // namespace
 
 void PaintPicture(Canvas& canvas, const LetteringFonts& fonts, int picture, bool night)
 {
     // Each episode has its own weather; a few scenes change it.
     Weather weather = Weather::Clear;
-    if (picture >= 4 && picture <= 12)
+    if (picture >= 6 && picture <= 12)
         weather = Weather::Storm;
-    else if (picture == 13 || (picture >= 58 && picture <= 62))
+    else if (picture == 13 || picture == 16 || picture == 25 || picture == 48 || picture == 49 ||
+             (picture >= 58 && picture <= 61))
         weather = Weather::Dawn;
-    else if ((picture >= 31 && picture <= 35) || picture == 47 || picture == 66)
+    else if ((picture >= 29 && picture <= 35) || picture == 44 || picture == 45 || picture == 67)
         weather = Weather::Dusk;
-    else if (picture >= 36 && picture <= 44)
+    else if ((picture >= 36 && picture <= 43) || picture == 17 || picture == 24)
         weather = Weather::Fog;
-    else if (picture == 2 || picture == 23 || picture == 48 || picture == 54)
+    else if (picture == 2 || picture == 23 || picture == 28 || picture == 54 || (picture >= 62 && picture <= 66))
         weather = Weather::Cloudy;
     Scene s{canvas, night, weather, static_cast<uint32_t>(picture * 977 + 13)};
     Canvas& c = canvas;
@@ -231,117 +240,165 @@ void PaintPicture(Canvas& canvas, const LetteringFonts& fonts, int picture, bool
     case 0: Title(s, fonts); return;
     // The lighthouse keeper's granddaughter.
     case 1:
-        Harbour(s, 250, 470, 170, 20, 300);
-        Boat(s, 330, 330, 22, 0x2a5a8a, true);
-        Boat(s, 220, 380, 28, 0xb8402a);
+        Sky(s, 240);
+        Stars(s, 240, 1);
+        Sun(s, 120, 90, 18);
+        Moon(s, 120, 80, 14);
+        Sea(s, 240);
+        Headland(s, 400, 700, 180, 250, 0x5e6650);
+        Lighthouse(s, 540, 190, 150);
+        // The causeway: wet stones running out of the sea to the cape.
+        c.Polygon({{120, 480}, {360, 480}, {470, 250}, {440, 250}}, s.Lit(0x9a8a70));
+        c.Polygon({{200, 480}, {290, 480}, {458, 250}, {450, 250}}, s.Lit(0xb8a688), 0.6f);
+        c.Ellipse(90, 330, 80, 10, s.Lit(0xc8b898), 0.7f);
+        c.Ellipse(560, 300, 70, 8, s.Lit(0xc8b898), 0.7f);
+        Figure(s, 330, 340, 70, With(Granddaughter, false, false, 1));
         Gull(s, 300, 120, 10);
         break;
     case 2:
-        Harbour(s, 310, 420, 300, 0, 0);
-        Headland(s, -80, 290, 272, 332, 0x4e5a44);
-        Figure(s, 225, 294, 80, Granddaughter);
-        Gull(s, 170, 130, 12);
+        Sky(s, 330);
+        Sea(s, 330);
+        Headland(s, -100, 760, 250, 340, 0x5e6650);
+        Lighthouse(s, 110, 260, 220, false);
+        House(s, 260, 350, 280, 150, s.Lit(0xf0ece2), s.Lit(0x55606c), 1, false);
+        c.Rect(370, 250, 430, 350, s.Lit(0x2a2018));
+        Figure(s, 400, 350, 100, With(Keeper, false, false, -1));
+        Figure(s, 240, 400, 110, With(Granddaughter, false, false, 1));
+        Gull(s, 200, 60, 12);
         break;
     case 3:
-        Interior(s, 0x9a7a58, 330, 380, 580);
-        HangingLamp(s, 260, 90);
-        TableTop(s, 90, 420, 300, 24, 0x7a5434);
-        Figure(s, 160, 360, 170, Keeper);
-        Figure(s, 330, 360, 130, With(Granddaughter, false, false, -1));
+        StoneWall(s, 480, 0xb0a48e);
+        c.Rect(470, 60, 490, 130, s.Window());
+        SpiralStair(s, 40, 440);
+        Figure(s, 420, 258, 90, With(Keeper, true, false, -1));
+        Figure(s, 500, 332, 90, With(Granddaughter, false, false, -1));
         break;
     case 4:
-        Harbour(s, 280, 120, 150, 380, 640);
-        Gull(s, 400, 110, 9);
+        LampRoom(s);
+        Figure(s, 520, 350, 150, With(Keeper, false, false, -1));
         break;
     case 5:
-        Harbour(s, 220, -1, 0, 0, 640);
-        Quay(s, 330, 480);
-        Boat(s, 180, 320, 30, 0x2a5a8a);
-        Boat(s, 430, 318, 26, 0xb8402a);
-        Rain(s, 1, 5);
+        Harbour(s, 250, -1, 0, 0, 380);
+        for (int i = 0; i < 3; ++i) {
+            float x = 260 + i * 110, y = 270 + i * 14;
+            c.Line(x - 30, y + 4, x - 120, y + 26, 3, s.Lit(0xf4f8fa), 0.7f);
+            Boat(s, x, y, 14 + i * 2, i == 1 ? 0xb8402a : 0x2a5a8a);
+        }
+        Gull(s, 180, 120, 12);
+        GalleryRail(s, 330);
+        Figure(s, 90, 420, 190, With(Keeper, false, false, 1));
+        Figure(s, 560, 420, 150, With(Granddaughter, false, false, -1));
         break;
     case 6:
-        Harbour(s, 300, 330, 260, 0, 0);
-        Lightning(s, 140, 0, 220, 6);
-        Rain(s, 0.8f, 6);
+        Sky(s, 270);
+        for (int i = 0; i < 9; ++i)
+            c.Ellipse(40 + i * 45, 250 - i * 12 - (i % 3) * 10, 90 + (i % 3) * 30, 40 + (i % 2) * 20, s.Lit(0x1e2228), 0.45f);
+        Sea(s, 270);
+        GalleryRail(s, 320);
+        Figure(s, 450, 420, 200, With(Keeper, false, false, -1));
+        c.Line(420, 255, 350, 240, 8, s.Lit(0x3a3026));
         break;
     case 7:
-        Sky(s, 200);
-        Sea(s, 200);
-        Boat(s, 330, 250, 40, 0xb8402a, false, -0.25f);
-        Headland(s, 560, 700, 150, 210, 0x4a5040);
-        Lighthouse(s, 600, 160, 110);
+        Sky(s, 300);
+        Sea(s, 300);
+        Headland(s, 200, 480, 260, 320, 0x3a4034);
+        Lighthouse(s, 340, 280, 230);
+        Spray(s, 260, 300, 50, 7);
+        Spray(s, 430, 300, 44, 70);
+        Lightning(s, 110, 0, 200, 7);
         Rain(s, 1, 7);
         break;
     case 8:
-        Harbour(s, 300, -1, 0, 0, 0);
-        Headland(s, -60, 330, 250, 340, 0x4a5040);
-        Figure(s, 200, 262, 150, With(Granddaughter, true));
-        Boat(s, 520, 300, 10, 0xb8402a);
-        Rain(s, 0.6f, 8);
+        StoneWall(s, 480, 0x8a8070);
+        c.Rect(0, 330, 640, 480, s.Lit(0x5e5446));
+        for (int i = 0; i < 6; ++i)
+            c.Rect(380 + i * 40, 300 - i * 40, 640, 330 - i * 40, s.Lit(0x7a6e5e));
+        c.Glow(240, 320, 260, Hex(0xffc060), s.Dark() ? 0.4f : 0.2f);
+        LyingFigure(s, 170, 330, 190, Keeper);
+        c.Ellipse(380, 334, 50, 8, s.Lit(0x2a2418), 0.8f);
+        c.Rect(370, 316, 390, 334, s.Lit(0x8a7a5a));
+        Figure(s, 300, 338, 110, With(Granddaughter, false, false, -1));
         break;
     case 9:
-        Harbour(s, 210, 560, 120, 0, 0);
-        Pier(s, 0, 640, 330, 14);
-        Figure(s, 300, 318, 110, With(Granddaughter, true, false, -1));
-        Rain(s, 1, 9);
+        LampRoom(s);
+        RainIn(s, 30, 40, 610, 290, 120, 9);
+        Figure(s, 480, 360, 130, With(Granddaughter, false, false, -1));
+        c.Line(440, 330, 452, 320, 6, s.Lit(0xb8302a));
         break;
     case 10:
-        Harbour(s, 230, 110, 140, 0, 0);
-        Boat(s, 330, 320, 46, 0x7a5a3a);
-        Figure(s, 300, 300, 60, With(Keeper, false));
-        Figure(s, 360, 300, 50, With(Granddaughter, true, false, -1));
-        Rain(s, 0.8f, 10);
+        Sky(s, 230);
+        Sea(s, 230);
+        Lighthouse(s, 60, 210, 110);
+        Boat(s, 330, 280, 44, 0xb8402a, false, -0.3f);
+        Rocks(s, 500, 310, 80);
+        Rocks(s, 590, 300, 50);
+        Spray(s, 470, 300, 36, 10);
+        Lightning(s, 520, 0, 160, 10);
+        Rain(s, 1, 10);
         break;
     case 11:
-        Harbour(s, 260, -1, 0, 0, 0);
-        Headland(s, 420, 720, 180, 290, 0x3a4034);
-        Boat(s, 220, 300, 36, 0xb8402a, false, 0.15f);
-        Boat(s, 470, 280, 24, 0x7a5a3a);
-        c.Line(250, 270, 460, 262, 2, s.Lit(0xd8c8a0));
-        Rain(s, 0.7f, 11);
+        Sky(s, 260);
+        Sea(s, 260, 330);
+        Houses(s, 0, 640, 250, 60, 90, 110);
+        Quay(s, 330, 480);
+        BellFrame(s, 160, 340, 170, 0.25f);
+        Figure(s, 250, 350, 100, With(Fishmonger, false, false, -1));
+        Boat(s, 440, 318, 40, 0xd86a20, false, 0.1f);
+        for (int i = 0; i < 3; ++i)
+            Figure(s, 410 + i * 34, 312, 36, Fishmonger);
+        Rain(s, 0.9f, 11);
         break;
     case 12:
-        Harbour(s, 200, 560, 110, 0, 0);
-        Quay(s, 300, 480);
-        for (int i = 0; i < 4; ++i)
-            Figure(s, 150 + i * 110, 330 + (i % 2) * 12, 100, With(i == 1 ? Granddaughter : Keeper, true, false, i % 2 ? -1.0f : 1.0f));
-        Rain(s, 0.3f, 12);
+        Sky(s, 230);
+        Sea(s, 230);
+        Lighthouse(s, 620, 200, 90, false);
+        c.Polygon({{610, 105}, {150, 190}, {150, 330}}, Hex(0xfff3c0), 0.3f);
+        c.Glow(610, 105, 70, Hex(0xffe9a0), 0.7f);
+        Rocks(s, 230, 310, 90);
+        Boat(s, 260, 280, 40, 0xb8402a, false, -0.35f);
+        Boat(s, 380, 300, 34, 0xd86a20, false, 0.1f);
+        Figure(s, 370, 286, 30, Fishmonger);
+        Rain(s, 0.8f, 12);
         break;
     case 13:
-        Harbour(s, 260, 500, 190, 10, 250);
-        Boat(s, 330, 320, 26, 0xb8402a, true);
+        Sky(s, 250);
+        Sun(s, 420, 230, 26);
+        Sea(s, 250);
+        Rocks(s, 200, 280, 40);
+        Boat(s, 210, 266, 18, 0xb8402a, false, -0.35f);
         Gull(s, 280, 100, 12);
         Gull(s, 330, 130, 9);
+        GalleryRail(s, 330);
+        Figure(s, 440, 420, 210, With(Keeper, false, false, -1));
+        Figure(s, 540, 420, 160, With(Granddaughter, false, false, -1));
         break;
     // The clock-maker's shop, first half.
     case 14:
-        Sky(s, 240);
-        Stars(s, 100, 14);
-        Lane(s, 330, 250, 0xe0d4c0, 0x8a8478);
-        ClockFace(s, 90, 150, 30, 3, 0, 0x8a6a3a);
-        c.Line(90, 110, 90, 120, 3, s.Lit(0x2a2222));
-        Figure(s, 380, 380, 110, Apprentice);
+        Interior(s, 0x6a5038, 360, 0, 0);
+        ClockWall(s, 14, 4, true);
+        TableTop(s, 40, 600, 330, 30, 0x7a5430);
+        c.Line(560, 0, 600, 340, 8, s.Lit(0x4a3420));
+        c.Line(620, 0, 640, 340, 8, s.Lit(0x4a3420));
+        c.ShadeAll([](float, float, Rgb& p) { p = Scale(p, 0.55f); });
+        Figure(s, 520, 360, 130, With(Apprentice, false, false, -1));
         break;
     case 15:
         Interior(s, 0x8a6a4a, 360, 0, 0);
-        ClockWall(s, 15, 0);
+        ClockWall(s, 15, 0, true);
         HangingLamp(s, 320, 40);
         break;
     case 16:
-        Interior(s, 0x6a4e36, 160, 0, 0);
-        TableTop(s, -20, 660, 170, 60, 0x8a6238);
-        Gear(s, 230, 300, 90, 24, s.Lit(0xd0a848), 0.1f);
-        Gear(s, 380, 240, 55, 16, s.Lit(0xb88a3a), 0.3f);
-        Gear(s, 470, 330, 70, 20, s.Lit(0xc89a48), 0.0f);
-        c.Circle(520, 180, 40, s.Lit(0xd8e4ec), 0.6f);
-        c.Line(540, 215, 600, 280, 8, s.Lit(0x3a2a20));
+        Sky(s, 240);
+        Lane(s, 330, 250, 0xe0d4c0, 0x8a8478);
+        Bakery(s, 40, 180, 130, 260);
+        WetGround(s, 260, 16);
+        Handcart(s, 330, 262, 12);
+        Figure(s, 420, 400, 130, With(Apprentice, false, false, -1));
         break;
     case 17:
-        Interior(s, 0x8a6a4a, 330, 60, 250);
-        Workbench(s, 250, 17);
-        HangingLamp(s, 420, 110);
-        Figure(s, 470, 380, 180, ClockMaker);
+        Station(s, false, 0);
+        StationClock(s, 420, 300, 120, 40, 2, 0);
+        Fog(s, 0.55f, 150);
         break;
     case 18:
         Interior(s, 0x7a5a40, 380, 420, 600);
@@ -386,182 +443,286 @@ void PaintPicture(Canvas& canvas, const LetteringFonts& fonts, int picture, bool
         Rain(s, 1, 23);
         break;
     case 24:
-        c.ShadeAll([&](float x, float y, Rgb& p) { p = Scale(s.Lit(0x4a2a4a), 0.8f + 0.3f * ValueNoise(x / 80, y / 60, 24)); });
-        c.Circle(320, 210, 120, s.Lit(0xd8b050));
-        ClockFace(s, 320, 210, 108, 7, 15, 0xb08838);
-        c.Circle(320, 80, 16, s.Lit(0xd8b050));
-        c.Line(320, 60, 500, 0, 5, s.Lit(0xc8a040));
+        Station(s, false, 0);
+        StationClock(s, 470, 300, 110, 40, 2, 0);
+        Fog(s, 0.45f, 150);
+        Figure(s, 230, 340, 170, With(Apprentice, false, false, 1));
+        Figure(s, 360, 340, 180, StationMaster);
+        c.Line(300, 255, 318, 255, 3, s.Lit(0xd8b050));
+        c.Circle(298, 255, 5, s.Lit(0xd8b050));
         break;
     // The fish market and the festival.
     case 25:
-        Market(s, 180, 25);
+        Sky(s, 180);
+        Sea(s, 180, 260);
+        Quay(s, 260, 480);
+        c.Rect(0, 0, 640, 40, s.Lit(0x4a3a30));
+        for (int i = 0; i < 4; ++i)
+            HangingLamp(s, 90 + i * 150, 90);
+        for (int i = 0; i < 8; ++i)
+            Crate(s, 40 + i * 72, 330 - (i % 2) * 34, 64, 40);
         for (int i = 0; i < 6; ++i)
-            Figure(s, 60 + i * 105, 410 + (i % 2) * 20, 90, i % 2 ? Fishmonger : Granddaughter);
-        Gull(s, 200, 80, 10);
+            Fish(s, 70 + i * 90, 290, 40, i % 2 ? 0x8aa0b8 : 0x9aa8a0);
+        Figure(s, 250, 340, 110, Lina);
+        Figure(s, 400, 340, 140, With(Fishmonger, false, false, -1));
         break;
     case 26:
-        Market(s, 120, 26);
-        FishTable(s, 300, 26);
+        WoodWall(s, 300, 0x7a6a58);
+        Floor(s, 300, 0x6a5a48);
+        ClockFace(s, 320, 100, 70, 4, 58, 0x3a2a20);
+        c.Rect(260, 220, 380, 300, s.Lit(0x5a3e28));
+        Figure(s, 320, 230, 90, Fishmonger);
+        FishTable(s, 330, 26);
+        for (int i = 0; i < 5; ++i)
+            Figure(s, 60 + i * 130, 360, 100, With(i % 2 ? Fishmonger : Apprentice, false, false, i < 2 ? 1.0f : -1.0f));
         break;
     case 27:
         Market(s, 160, 27);
-        Figure(s, 320, 330, 170, Fishmonger);
-        FishTable(s, 330, 27);
+        for (int i = 0; i < 6; ++i)
+            Figure(s, 60 + i * 105, 380 + (i % 2) * 20, 110, i == 2 ? Lina : i % 2 ? Fishmonger : Apprentice);
+        Gull(s, 200, 80, 10);
         break;
     case 28:
         Sky(s, 200);
-        Sea(s, 200, 300);
-        Boat(s, 200, 290, 40, 0x2a5a8a);
-        Boat(s, 470, 280, 34, 0xd8a030);
-        Quay(s, 300, 480);
-        for (int i = 0; i < 4; ++i)
-            Crate(s, 330 + i * 46, 380 - (i % 2) * 30, 40, 32);
-        Figure(s, 260, 380, 110, Fishmonger);
+        c.Rect(0, 200, 640, 480, s.Lit(0x8a8478));
+        Stall(s, 60, 360, 520, 240, 0x6a3a2a, 0x8a5a3a);
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 9; ++i)
+                Lantern(s, 90 + i * 58 + row * 14, 140 + row * 42, 14, i % 2 ? 0xd8342c : 0xf0a030);
+        Figure(s, 210, 340, 120, Lina);
+        Figure(s, 430, 340, 115, LanternMaker);
+        Rain(s, 0.6f, 28);
         break;
     case 29:
-        Sky(s, 250);
-        Sea(s, 250, 320);
-        Quay(s, 320, 480);
-        for (int i = 0; i < 7; ++i)
-            Crate(s, 60 + i * 70, 400 - (i % 3) * 26, 60, 44);
+        Sky(s, 220);
+        Sun(s, 500, 170, 20);
+        Sea(s, 220, 320);
         for (int i = 0; i < 5; ++i)
-            Gull(s, 120 + i * 100, 80 + (i % 2) * 50, 14 - i);
+            Boat(s, 80 + i * 120, 300 - (i % 2) * 10, 26, i % 2 ? 0x2a5a8a : 0x3a7a5a, i % 3 == 0);
+        Quay(s, 320, 480);
+        Figure(s, 480, 380, 110, With(Fishmonger, false, false, -1));
+        c.Polygon({{380, 380}, {450, 340}, {470, 380}}, s.Lit(0x6a7a5a), 0.8f);
+        Gull(s, 250, 90, 12);
+        Gull(s, 320, 70, 9);
         break;
     case 30:
         FestivalLane(s, false);
-        Figure(s, 200, 380, 120, Apprentice);
-        c.Line(230, 340, 260, 300, 4, s.Lit(0x5a3a2a));
+        for (int i = 0; i < 5; ++i) {
+            FigureStyle style = i % 2 ? Apprentice : Lina;
+            style.coat = i % 3 == 0 ? 0x3a5a9a : i % 3 == 1 ? 0xc84a3a : 0x4a8a6a;
+            style.lantern = true;
+            Figure(s, 150 + i * 85, 340 + (i % 2) * 20, 80 + (i % 2) * 10, style);
+        }
         break;
-    case 31: FestivalLane(s, true); break;
+    case 31:
+        Sky(s, 230);
+        Sea(s, 230, 300);
+        Quay(s, 300, 480);
+        for (int i = 0; i < 12; ++i)
+            Lantern(s, 25 + i * 54, 296, 7, i % 2 ? 0xd8342c : 0xf0a030);
+        for (int i = 0; i < 6; ++i) {
+            FigureStyle style = i == 2 ? Lina : i == 3 ? Fishmonger : i % 2 ? LanternMaker : Apprentice;
+            Figure(s, 70 + i * 100, 380 + (i % 2) * 14, 120, With(style, true, false, i < 3 ? 1.0f : -1.0f));
+        }
+        break;
     case 32:
-        FestivalLane(s, false);
-        c.Ellipse(320, 330, 110, 90, s.Lit(0x8a3a20));
-        c.Ellipse(320, 330, 88, 72, s.Lit(0xf0e0c0));
-        c.Line(200, 200, 250, 260, 8, s.Lit(0x6a4020));
-        c.Line(440, 200, 390, 260, 8, s.Lit(0x6a4020));
+        Sky(s, 220);
+        Sea(s, 220, 360);
+        c.Glow(300, 224, 40, Hex(0xffe0a0), 0.9f);
+        c.Circle(300, 224, 3, Hex(0xfff4d0));
+        Quay(s, 330, 480);
+        for (int i = 0; i < 12; ++i)
+            Lantern(s, 25 + i * 54, 326, 8, i % 2 ? 0xd8342c : 0xf0a030);
+        BellFrame(s, 560, 320, 120, 0.3f);
         break;
     case 33:
         Sky(s, 200);
-        Stars(s, 200, 33);
-        Sea(s, 200);
-        Town(s, 0, 640, 220, 330);
-        for (int i = 0; i < 9; ++i) {
-            float x = 60 + i * 65, y = 300 + (i % 3) * 40;
-            c.Rect(x - 14, y, x + 14, y + 6, s.Lit(0x5a3a22));
-            Lantern(s, x, y - 10, 9, i % 2 ? 0xd8342c : 0xf0a030);
-        }
+        Sea(s, 200, 480);
+        Boat(s, 340, 300, 60, 0x6a5a3a, true);
+        Pier(s, -10, 650, 340, 14);
+        for (int i = 0; i < 6; ++i)
+            Lantern(s, 50 + i * 110, 320, 8, i % 2 ? 0xd8342c : 0xf0a030);
+        Figure(s, 160, 330, 120, With(Fishmonger, false, false, 1));
+        Figure(s, 240, 330, 100, With(Lina, false, false, 1));
+        Figure(s, 460, 300, 90, With(Apprentice, false, false, -1));
         break;
     case 34:
-        Harbour(s, 300, 560, 120, 0, 380);
-        Firework(s, 220, 110, 70, 0xff6a5a, 34);
-        Firework(s, 420, 80, 55, 0x8ad0ff, 35);
-        Firework(s, 330, 170, 40, 0xffd060, 36);
+        Sky(s, 200);
+        Sea(s, 200);
+        for (int i = 0; i < 26; ++i) {
+            float depth = (i % 7) / 7.0f;
+            float y = 220 + depth * 120, x = 30 + (i * 83) % 600;
+            Lantern(s, x, y, 3 + depth * 8, i % 2 ? 0xd8342c : 0xf0a030);
+            c.Line(x, y + 6 + depth * 10, x, y + 16 + depth * 20, 2 + depth * 3, Hex(0xffc060), 0.3f);
+        }
+        c.Rect(0, 390, 640, 480, s.Lit(0x8a8070));
         break;
     case 35:
-        Harbour(s, 260, 520, 150, 0, 0);
-        Quay(s, 330, 480);
-        Lamppost(s, 320, 340, 120);
-        Figure(s, 260, 345, 100, Granddaughter);
-        Figure(s, 380, 345, 110, With(Apprentice, false, false, -1));
+        Sky(s, 250);
+        Sea(s, 250, 300);
+        for (int i = 0; i < 8; ++i)
+            Lantern(s, 80 + i * 70, 240 + (i % 3) * 4, 3, 0xf0a030);
+        Houses(s, 400, 660, 300, 60, 90, 35);
+        Quay(s, 300, 480);
+        WetGround(s, 300, 35);
+        Figure(s, 240, 360, 140, Fishmonger);
+        Figure(s, 320, 360, 110, Lina);
+        Figure(s, 400, 360, 135, Apprentice);
         break;
     // The fog and the bell tower.
-    case 36: FoggyTown(s, 420, 180, 0.75f); break;
+    case 36:
+        Sky(s, 240);
+        Sea(s, 240, 320);
+        Pier(s, 120, 640, 300, 12);
+        Boat(s, 520, 286, 20, 0x2a5a8a);
+        Houses(s, 420, 660, 240, 50, 80, 36);
+        Quay(s, 320, 480);
+        FogBank(s, 520, 1.0f);
+        Figure(s, 540, 380, 120, With(Emma, false, false, -1));
+        break;
     case 37:
         Sky(s, 220);
         Lane(s, 320, 230, 0xd0c8b8, 0x8a8478);
         Lamppost(s, 430, 360, 140);
-        Figure(s, 300, 330, 80, With(Keeper, true));
-        Fog(s, 0.7f, 0);
+        Fog(s, 0.6f, 0);
+        Figure(s, 300, 340, 120, With(Emma, false, false, 1));
         break;
-    case 38: FoggyTown(s, 320, 230, 0.55f); break;
+    case 38:
+        Sky(s, 480);
+        House(s, 120, 400, 400, 360, s.Lit(0xd8ccb4), s.Lit(0x4a5a6a), 2, false);
+        c.Rect(260, 200, 380, 400, s.Lit(0x2a2018));
+        Figure(s, 330, 360, 150, BellRinger);
+        Stick(s, 290, 360, 150);
+        Figure(s, 160, 400, 130, With(Emma, false, false, 1));
+        Fog(s, 0.35f, 0);
+        break;
     case 39:
-        WoodWall(s, 480, 0x6a5a4a);
-        for (int i = 0; i < 7; ++i)
-            c.Rect(140 + i * 40, 440 - i * 60, 260 + i * 40, 454 - i * 60, s.Lit(0x8a6a48));
-        c.Line(120, 480, 500, 0, 10, s.Lit(0x4a3a2a));
-        c.Rect(500, 40, 580, 200, s.Window());
-        Figure(s, 300, 320, 120, With(Keeper, true));
+        Sky(s, 220);
+        Hills(s, 220, 60, 0x7a9a6a, 44);
+        c.Polygon({{240, 480}, {400, 480}, {330, 210}, {318, 210}}, s.Lit(0xb8a888));
+        StoneWalls(s, 240, 400, 324, 210, 130);
+        Figure(s, 330, 320, 80, With(Emma, false, false, -1));
+        Fog(s, 0.75f, 0);
+        Rain(s, 0.3f, 39);
         break;
     case 40:
         Sky(s, 480);
-        c.Rect(0, 0, 640, 60, s.Lit(0x5a4a3a));
-        c.Rect(0, 420, 640, 480, s.Lit(0x6a5a48));
-        Bell(s, 320, 70, 300, 0.08f);
-        Fog(s, 0.35f, 0);
+        Hills(s, 360, 60, 0x5a7a4a, 40);
+        Fog(s, 0.5f, 0);
+        BellTower(s, 320, 340, 200);
+        Fog(s, 0.3f, 0);
+        Figure(s, 250, 350, 60, With(Emma, false, false, 1));
         break;
     case 41:
-        Sky(s, 220);
-        Sea(s, 220);
-        for (int row = 0; row < 4; ++row)
-            for (int i = 0; i < 6; ++i)
-                c.Polygon({{i * 120.0f + row * 30, 300 + row * 50.0f}, {i * 120.0f + row * 30 + 50, 260 + row * 50.0f},
-                           {i * 120.0f + row * 30 + 100, 300 + row * 50.0f}},
-                          s.Lit(row % 2 ? 0x8c3b2e : 0x4a5a6a));
-        c.Rect(0, 400, 640, 480, s.Lit(0xb8ab96));
-        c.Rect(0, 392, 640, 400, s.Lit(0x8d8170));
-        Fog(s, 0.65f, 200);
+        StoneWall(s, 480, 0x6a6258);
+        c.Rect(100, 60, 140, 120, s.Lit(0x5a4030));
+        c.Line(300, 480, 340, 0, 6, s.Lit(0x6a5034));
+        c.Line(380, 480, 420, 0, 6, s.Lit(0x6a5034));
+        for (int i = 0; i < 12; ++i) {
+            float y = 470 - i * 40;
+            c.Line(300 + (480 - y) / 12, y, 380 + (480 - y) / 12, y, 5, s.Lit(0x7a5e3e));
+        }
+        // Only the lantern lights the inside of the tower.
+        c.ShadeAll([](float x, float y, Rgb& p) {
+            p = Scale(p, std::clamp(1.3f - std::hypot(x - 380, y - 220) / 260, 0.2f, 1.0f));
+        });
+        c.Glow(380, 215, 220, Hex(0xffc060), 0.3f);
+        Figure(s, 352, 250, 90, With(Emma, true, false, 1));
         break;
     case 42:
-        Sky(s, 200);
-        Hills(s, 250, 80, 0x6a8a5a, 42);
-        Hills(s, 330, 60, 0x5a7a4a, 43);
-        Town(s, 100, 500, 420, 420);
-        Fog(s, 0.8f, 300);
+        Sky(s, 480);
+        c.Rect(0, 0, 640, 60, s.Lit(0x5a4a3a));
+        c.Rect(0, 60, 60, 420, s.Lit(0x7a6e5e));
+        c.Rect(580, 60, 640, 420, s.Lit(0x7a6e5e));
+        c.Rect(0, 380, 640, 480, s.Lit(0x6a5a48));
+        Bell(s, 320, 70, 240, 0);
+        c.Line(320, 330, 330, 480, 4, s.Lit(0xc8b890));
+        Fog(s, 0.35f, 0);
         break;
     case 43:
-        Sky(s, 200);
-        Hills(s, 240, 60, 0x7a9a6a, 44);
-        Hills(s, 320, 80, 0x5a7a4a, 45);
-        c.Polygon({{280, 480}, {360, 480}, {330, 260}, {318, 260}}, s.Lit(0xb8a888));
-        Figure(s, 328, 350, 110, With(Granddaughter, true, false, -1));
-        Fog(s, 0.45f, 150);
+        Sky(s, 480);
+        Fog(s, 0.9f, 0);
+        c.Rect(0, 0, 640, 40, s.Lit(0x5a4a3a));
+        c.Rect(0, 40, 40, 480, s.Lit(0x7a6e5e));
+        c.Rect(600, 40, 640, 480, s.Lit(0x7a6e5e));
+        c.Rect(0, 360, 640, 480, s.Lit(0x6a5a48));
+        Bell(s, 300, 50, 180, 0.3f);
+        c.Line(270, 240, 380, 250, 4, s.Lit(0xc8b890));
+        Figure(s, 400, 360, 130, With(Emma, false, false, -1));
+        Rain(s, 0.3f, 43);
         break;
     case 44:
-        WoodWall(s, 480, 0x5a4a3a);
-        HangingLamp(s, 130, 150);
-        Bell(s, 320, 20, 200, -0.15f);
-        c.Line(350, 230, 360, 480, 3, s.Lit(0xd8c8a0));
-        Figure(s, 390, 470, 180, With(Keeper, false, false, -1));
+        Sky(s, 200);
+        Sea(s, 200);
+        Headland(s, -120, 200, 120, 205, 0x5a7a4a);
+        Headland(s, 460, 780, 130, 205, 0x5a7a4a);
+        Fog(s, 0.45f, 180);
+        for (int i = 0; i < 6; ++i) {
+            float x = 180 + i * 50, y = 230 + i * 14;
+            c.Glow(x, y, 20, Hex(0xffd890), 0.9f);
+            c.Circle(x, y, 2.2f, Hex(0xfff4d0));
+        }
+        Hills(s, 420, 90, 0x4a6a3a, 43);
+        Fog(s, 0.25f, 0);
         break;
-    case 45: FoggyTown(s, 470, 200, 0.2f); break;
+    case 45:
+        Sky(s, 220);
+        Sea(s, 220, 320);
+        Boat(s, 120, 300, 30, 0x2a5a8a);
+        Boat(s, 280, 304, 26, 0x3a7a5a);
+        Boat(s, 520, 300, 30, 0xb8402a);
+        Quay(s, 320, 480);
+        for (int i = 0; i < 4; ++i)
+            Figure(s, 60 + i * 180, 390, 100, With(i % 2 ? LanternMaker : Fishmonger, true));
+        Figure(s, 340, 360, 170, With(Fishmonger, false, false, -1));
+        Figure(s, 270, 360, 120, With(Emma, false, false, 1));
+        break;
     // The clock-maker's shop, second half.
     case 46:
-        Station(s, true, 420);
-        Figure(s, 220, 400, 130, With(Granddaughter, false, false, 1));
+        Interior(s, 0x6a5038, 300, 0, 0);
+        ClockWall(s, 46, 4, true);
+        Workbench(s, 270, 46);
+        c.ShadeAll([](float, float, Rgb& p) { p = Scale(p, 0.6f); });
+        Movement(s, 320, 280, 80, 0);
+        c.Glow(480, 250, 200, Hex(0xffc870), 0.45f);
+        c.Rect(470, 240, 490, 272, Hex(0xffe0a0));
+        Figure(s, 150, 380, 180, With(Apprentice, false, false, 1));
         break;
     case 47:
-        Sky(s, 240);
-        Lane(s, 300, 250, 0xd8c4a8, 0x8a7e70);
-        Lamppost(s, 140, 330, 120);
-        Lamppost(s, 480, 320, 110);
-        Figure(s, 320, 320, 70, Apprentice);
+        Interior(s, 0x8a6a4a, 360, 0, 0);
+        ClockWall(s, 47, 0, false);
+        HangingLamp(s, 320, 40);
+        Figure(s, 320, 400, 160, Apprentice);
         break;
     case 48:
-        Interior(s, 0x6a5038, 360, 0, 0);
-        ClockWall(s, 48, 5);
-        c.ShadeAll([](float, float, Rgb& p) { p = Scale(p, 0.8f); });
+        Interior(s, 0x6a5038, 300, 440, 600);
+        Workbench(s, 270, 48);
+        Movement(s, 280, 280, 110, 0.35f);
+        for (int i = 0; i < 3; ++i)
+            c.Line(260 + i * 20, 320 - i * 3, 280 + i * 20, 322 - i * 3, 2, s.Lit(0xf0e0a0), 0.5f);
         break;
     case 49:
-        Interior(s, 0x5a4030, 140, 0, 0);
-        TableTop(s, -20, 660, 150, 60, 0x7a5430);
-        Gear(s, 180, 290, 70, 18, s.Lit(0xc89a48), 0.2f);
-        Gear(s, 300, 230, 45, 12, s.Lit(0xb88a3a), 0.0f);
-        Gear(s, 420, 300, 90, 24, s.Lit(0xd0a848), 0.4f);
-        Gear(s, 540, 220, 35, 10, s.Lit(0xa87a30), 0.1f);
+        Sky(s, 240);
+        Lane(s, 300, 250, 0xd8c4a8, 0x8a7e70);
+        Bakery(s, 40, 180, 130, 260);
+        Figure(s, 85, 240, 60, With(Landlady, false, false, 1));
+        Handcart(s, 330, 330, 60);
+        Figure(s, 450, 340, 120, With(Apprentice, false, false, -1));
         break;
     case 50:
-        Interior(s, 0x8a6a4a, 330, 230, 410);
-        Workbench(s, 250, 50);
-        HangingLamp(s, 320, 100);
-        Figure(s, 120, 390, 170, With(ClockMaker, false, false, 1));
-        Figure(s, 520, 390, 150, With(Apprentice, false, false, -1));
+        StoneWall(s, 480, 0x8a8070);
+        c.Circle(320, 170, 150, s.Lit(0xf0e8d0), 0.85f);
+        c.Glow(320, 170, 180, Hex(0xfff0c0), 0.3f);
+        c.Circle(320, 170, 6, s.Lit(0x2a2622));
+        Movement(s, 320, 360, 90, 0.12f);
+        Figure(s, 130, 360, 170, With(Apprentice, false, false, 1));
+        Figure(s, 520, 360, 180, StationMaster);
         break;
     case 51:
-        Sky(s, 260);
-        Stars(s, 200, 51);
-        Moon(s, 120, 70, 14);
-        Lane(s, 320, 300, 0xd8ccb8, 0x8a8478);
-        BellTower(s, 320, 300, 170);
+        Station(s, true, 300);
+        StationClock(s, 120, 300, 110, 36, 7, 5);
+        Figure(s, 380, 330, 130, Master);
+        Figure(s, 210, 340, 120, With(Apprentice, false, false, 1));
         break;
     case 52:
         Interior(s, 0x7a5a40, 220, 0, 0);
@@ -571,7 +732,7 @@ void PaintPicture(Canvas& canvas, const LetteringFonts& fonts, int picture, bool
         break;
     case 53:
         Interior(s, 0x8a6a4a, 380, 0, 0);
-        ClockWall(s, 53, 0);
+        ClockWall(s, 53, 0, false);
         for (int i = 0; i < 6; ++i)
             c.Line(320, 440, 320 + std::cos(i * 0.6f + 3.5f) * 300, 440 + std::sin(i * 0.6f + 3.5f) * 300, 3,
                    Hex(0xfff0c0), 0.5f);
@@ -598,82 +759,106 @@ void PaintPicture(Canvas& canvas, const LetteringFonts& fonts, int picture, bool
             Figure(s, 120 + i * 130, 470, 130, i % 2 ? Apprentice : Granddaughter);
         break;
     case 57:
-        c.ShadeAll([&](float x, float y, Rgb& p) { p = Mix(s.Lit(0x3a4a7a), s.Lit(0xf0b088), std::clamp((y + x * 0.2f) / 520, 0.0f, 1.0f)); });
-        ClockFace(s, 320, 200, 170, 5, 58, 0x6a4a2a);
+        Station(s, true, 520);
+        StationClock(s, 320, 300, 100, 40, 7, 10);
+        Figure(s, 220, 360, 190, With(Master, false, false, 1));
+        c.Circle(250, 270, 7, s.Lit(0xd8b050));
+        Figure(s, 430, 360, 170, With(Apprentice, false, false, -1));
         break;
     // Arrival.
     case 58:
-        Harbour(s, 280, -1, 0, 0, 0);
-        Sun(s, 320, 270, 26);
-        Ferry(s, 420, 290, 22);
+        Sky(s, 280);
+        Stars(s, 200, 58);
+        Sea(s, 280);
+        c.Polygon({{0, 340}, {640, 300}, {640, 480}, {0, 480}}, s.Lit(0x9a7a58));
+        for (int i = 0; i < 8; ++i)
+            c.Line(0, 360 + i * 16, 640, 320 + i * 22, 1.5f, s.Lit(0x6e5238));
+        for (float x = 10; x < 640; x += 30)
+            c.Line(x, 340 - x / 16, x, 290 - x / 16, 3, s.Lit(0xf4f2ec));
+        c.Line(0, 290, 640, 250, 5, s.Lit(0xf4f2ec));
+        Figure(s, 300, 360, 170, With(Traveller, false, false, 1));
         break;
     case 59:
-        Harbour(s, 250, 470, 90, 330, 600);
-        c.Rect(0, 330, 640, 480, s.Lit(0xe8e4dc));
-        c.Rect(0, 300, 640, 310, s.Lit(0xf4f2ec));
-        for (int x = 10; x < 640; x += 40)
-            c.Rect(static_cast<float>(x), 300, x + 5.0f, 330, s.Lit(0xf4f2ec));
-        Figure(s, 200, 420, 190, With(Traveller, false, false, 1));
-        break;
-    case 60:
         Sky(s, 300);
-        Stars(s, 300, 60);
-        Moon(s, 100, 70, 14);
+        Sun(s, 560, 250, 22);
         Sea(s, 300);
-        Town(s, 80, 560, 320, 600);
-        BellTower(s, 330, 220, 120);
-        Headland(s, 480, 640, 240, 320, 0x5e6650);
-        Lighthouse(s, 560, 250, 120);
+        Hills(s, 300, 90, 0x6a7a5a, 59);
+        Town(s, 100, 560, 320, 600);
+        BellTower(s, 330, 230, 110);
+        for (float x = 10; x < 640; x += 30)
+            c.Line(x, 480, x, 420, 3, s.Lit(0xf4f2ec));
+        c.Line(0, 420, 640, 420, 5, s.Lit(0xf4f2ec));
         Gull(s, 200, 120, 12);
         Gull(s, 260, 90, 9);
         break;
+    case 60:
+        Sky(s, 300);
+        Stars(s, 160, 60);
+        Sea(s, 300);
+        Headland(s, 260, 640, 190, 320, 0x5e6650);
+        Lighthouse(s, 420, 220, 150, false);
+        Beam(s, 420, 55, 360, 40, 0.25f);
+        c.Line(0, 420, 640, 420, 5, s.Lit(0xf4f2ec));
+        break;
     case 61:
-        Harbour(s, 220, -1, 0, 0, 640);
-        Pier(s, 0, 420, 300, 12);
-        Ferry(s, 460, 300, 48);
+        Sky(s, 220);
+        Sea(s, 220);
+        Houses(s, 0, 300, 220, 50, 80, 61);
+        Ferry(s, 450, 260, 46);
+        Pier(s, -10, 400, 330, 14);
+        BellFrame(s, 180, 320, 150, 0.3f);
+        Figure(s, 270, 320, 100, With(Fishmonger, false, false, -1));
         break;
     case 62:
-        Harbour(s, 200, -1, 0, 0, 0);
+        Sky(s, 200);
+        Sea(s, 200);
+        Ferry(s, 520, 250, 60);
         Pier(s, -10, 650, 360, 16);
-        Ferry(s, 520, 250, 70);
         Figure(s, 260, 345, 150, Traveller);
+        Rain(s, 0.7f, 62);
         break;
     case 63:
-        Sky(s, 150);
-        Houses(s, -10, 650, 330, 130, 180, 630);
-        Quay(s, 330, 480);
-        for (int i = 0; i < 4; ++i)
-            Figure(s, 90 + i * 150, 400 + (i % 2) * 20, 100, i == 2 ? Traveller : i % 2 ? Fishmonger : Apprentice);
+        Sky(s, 180);
+        Lane(s, 320, 160, 0xd8ccb8, 0x7a7468);
+        Bakery(s, 520, 200, 600, 270);
+        AnchorSign(s, 90, 150, 26);
+        c.Line(250, 480, 320, 170, 3, Hex(0xe8eef4), 0.35f);
+        c.Line(390, 480, 322, 170, 3, Hex(0xe8eef4), 0.35f);
+        Figure(s, 320, 340, 140, With(Traveller, false, false, -1));
+        Rain(s, 1, 63);
         break;
     case 64:
-        Sky(s, 480);
-        Quay(s, 440, 480);
-        House(s, 100, 440, 440, 300, s.Lit(0xf0e2c8), s.Lit(0x3e4c5c), 3);
-        c.Rect(230, 120, 410, 160, s.Lit(0x4a3020));
-        c.Rect(236, 126, 404, 154, s.Lit(0xd8b050));
-        Lamppost(s, 70, 440, 140);
-        Figure(s, 520, 450, 130, With(Traveller, false, false, -1));
+        Interior(s, 0xa88a68, 340, 60, 200);
+        RainIn(s, 60, 70, 200, 220, 30, 64);
+        AnchorSign(s, 320, 70, 30);
+        Fireplace(s, 380, 340, 160);
+        Figure(s, 330, 370, 150, Landlady);
+        Figure(s, 160, 380, 140, With(Traveller, false, false, 1));
         break;
     case 65:
-        Interior(s, 0xc8b090, 340, 330, 560);
-        c.Rect(40, 280, 300, 380, s.Lit(0xf4f0e8));
-        c.Rect(40, 240, 70, 380, s.Lit(0x7a5a3a));
-        HangingLamp(s, 200, 80);
-        Figure(s, 230, 390, 150, With(Traveller, false, false, 1));
+        Interior(s, 0xa88a68, 340, 0, 0);
+        Fireplace(s, 420, 340, 180);
+        c.Rect(60, 250, 300, 340, s.Lit(0x6a3a2a));
+        Figure(s, 180, 330, 140, With(Traveller, false, false, 1));
+        Letter(s, 260, 250, -0.15f);
+        Figure(s, 380, 380, 150, Landlady);
         break;
     case 66:
         WoodWall(s, 480, 0xb89a78);
-        WindowView(s, 70, 40, 570, 340);
-        Lighthouse(s, 460, 244, 90, true);
-        c.Rect(40, 350, 600, 380, s.Lit(0x8a6a48));
+        WindowView(s, 120, 40, 520, 300);
+        Lighthouse(s, 430, 210, 70, false);
+        RainIn(s, 120, 40, 520, 300, 90, 66);
+        c.Rect(80, 330, 300, 400, s.Lit(0xe8e0d0));
+        c.Rect(60, 300, 80, 420, s.Lit(0x7a5a3a));
+        Figure(s, 420, 400, 150, With(Traveller, false, false, -1));
         break;
     case 67:
-        Harbour(s, 300, 500, 120, 0, 0);
-        c.Rect(0, 330, 640, 345, s.Lit(0x6a4a30));
-        for (int x = 0; x < 640; x += 26)
-            c.Rect(static_cast<float>(x), 345, x + 7.0f, 420, s.Lit(0x6a4a30));
-        c.Rect(0, 420, 640, 480, s.Lit(0x8a6a48));
-        Figure(s, 240, 440, 200, With(Traveller, false, false, 1));
+        WoodWall(s, 480, 0x8a6a4a);
+        c.ShadeAll([](float, float, Rgb& p) { p = Scale(p, 0.5f); });
+        WindowView(s, 70, 40, 570, 320);
+        Lighthouse(s, 330, 230, 90, false);
+        Beam(s, 330, 131, 250, 34, 0.35f);
+        c.Rect(40, 340, 600, 370, s.Lit(0x6a4a30));
         break;
     default: break;
     }
@@ -690,46 +875,47 @@ std::vector<Lettering> SoundWords(int picture, bool night)
     };
     static const Word words[PictureCount] = {
         {"ザザーン", 250, 400, 34, 8, 0xffffff},
-        {"ザザーン", 180, 300, 50, 8, 0xffffff},      {"ヒューッ", 130, 90, 48, -6, 0xd8f0ff},
-        {"パチパチ", 480, 290, 40, 10, 0xffd060},     {"ゴゴゴ", 300, 90, 64, -4, 0xb8c8e0},
-        {"ザーッ", 470, 110, 64, -10, 0xd8f0ff},      {"ピカッ", 480, 90, 70, 12, 0xfff060},
-        {"ザバーン", 200, 130, 64, -8, 0xffffff},     {"ドキドキ", 450, 130, 52, 10, 0xff7080},
-        {"タッタッ", 460, 200, 50, -8, 0xffffff},     {"ザザーン", 480, 130, 52, 6, 0xffffff},
-        {"グイッ", 330, 150, 60, -10, 0xfff060},      {"ワイワイ", 320, 100, 52, 4, 0xffd060},
-        {"キラキラ", 200, 110, 54, -6, 0xfff6a0},     {"コツコツ", 480, 120, 50, 8, 0xffffff},
-        {"カチコチ", 320, 300, 60, -5, 0xfff060},     {"カチッ", 140, 110, 64, -10, 0xfff060},
-        {"カチコチ", 230, 100, 54, 6, 0xfff060},      {"ボーン", 470, 100, 64, -8, 0xffd060},
-        {"ジーッ", 330, 100, 50, 4, 0xffffff},        {"コツコツ", 470, 200, 50, -6, 0xffffff},
-        {"シュッシュッ", 360, 110, 48, 6, 0xffffff},  {"カチコチ", 180, 150, 50, -6, 0xfff060},
-        {"ザーッ", 480, 120, 60, 10, 0xd8f0ff},       {"ドキドキ", 480, 360, 48, -8, 0xff7080},
-        {"ワイワイ", 420, 80, 54, 6, 0xffd060},       {"ピチピチ", 320, 230, 56, -6, 0xd8f0ff},
-        {"イラッシャイ", 320, 70, 44, 4, 0xffd060},   {"ザザーン", 420, 110, 52, -6, 0xffffff},
-        {"ミャーミャー", 330, 190, 44, 6, 0xffffff},  {"トントン", 430, 300, 52, -8, 0xffd060},
-        {"ワッショイ", 320, 230, 56, 4, 0xffd060},    {"ドンドン", 320, 170, 64, -4, 0xff8060},
-        {"ユラユラ", 320, 110, 52, 6, 0xfff6a0},      {"ドーン", 520, 210, 64, 10, 0xffd060},
-        {"ザザーン", 180, 120, 48, -6, 0xffffff},     {"ボーッ", 180, 110, 60, -6, 0xffffff},
-        {"コツコツ", 160, 160, 50, 8, 0xffffff},      {"ゴーン", 480, 110, 70, 8, 0xffd060},
-        {"ギシギシ", 470, 300, 50, -8, 0xffffff},     {"ゴーン", 500, 300, 72, -10, 0xffd060},
-        {"ヒューッ", 320, 100, 52, 6, 0xd8f0ff},      {"サワサワ", 460, 110, 48, -6, 0xd8ffd0},
-        {"コツコツ", 170, 230, 48, -8, 0xffffff},     {"ゴーン", 150, 120, 68, 10, 0xffd060},
-        {"キラキラ", 200, 110, 54, -6, 0xfff6a0},     {"ポーッ", 480, 120, 62, 8, 0xffffff},
-        {"コツコツ", 470, 180, 48, -6, 0xffffff},     {"シーン", 320, 400, 52, 0, 0xd8e0f0},
-        {"カチッ", 520, 110, 62, 8, 0xfff060},        {"カチコチ", 330, 90, 52, -4, 0xfff060},
-        {"ゴーン", 500, 110, 64, 8, 0xffd060},        {"ドキドキ", 470, 120, 52, -8, 0xff7080},
-        {"リンリン", 320, 300, 64, 6, 0xfff060},      {"シンシン", 470, 130, 50, 6, 0xffffff},
-        {"ドキドキ", 320, 110, 52, -4, 0xff7080},     {"カランコロン", 320, 80, 44, 4, 0xffd060},
-        {"カチコチ", 500, 410, 48, -8, 0xfff060},     {"ボーッ", 200, 120, 60, -6, 0xffffff},
-        {"ザザーン", 480, 190, 50, 8, 0xffffff},      {"ミャーミャー", 230, 60, 40, -4, 0xffffff},
-        {"ボーッ", 200, 110, 60, -6, 0xffffff},       {"コツコツ", 460, 330, 46, 6, 0xffffff},
-        {"ワイワイ", 320, 80, 54, 4, 0xffd060},       {"カランコロン", 470, 290, 40, -6, 0xffd060},
-        {"ホッ", 460, 280, 64, 8, 0xffffff},          {"ザザーン", 320, 400, 52, -4, 0xffffff},
-        {"ドキドキ", 460, 120, 52, 8, 0xff7080},
+        {"ザザーン", 180, 300, 50, 8, 0xffffff},         {"ヒューッ", 130, 90, 48, -6, 0xd8f0ff},
+        {"コツコツ", 180, 110, 50, -6, 0xffffff},        {"カチコチ", 160, 90, 52, -6, 0xfff060},
+        {"ミャーミャー", 440, 110, 44, 6, 0xffffff},       {"ゴゴゴ", 200, 100, 64, -6, 0xb8c8e0},
+        {"ザバーン", 500, 130, 64, 10, 0xffffff},        {"ドサッ", 480, 110, 64, 8, 0xffffff},
+        {"ギリギリ", 170, 110, 54, -8, 0xfff060},        {"ザバーン", 200, 110, 64, -8, 0xffffff},
+        {"カンカン", 330, 90, 60, -6, 0xffd060},         {"ザバーン", 480, 300, 56, 8, 0xffffff},
+        {"キラキラ", 200, 110, 54, -6, 0xfff6a0},        {"シーン", 320, 150, 56, 0, 0xd8e0f0},
+        {"シーン", 320, 300, 60, 0, 0xd8e0f0},          {"タッタッ", 470, 160, 50, -8, 0xffffff},
+        {"シーン", 200, 120, 56, 0, 0xd8e0f0},          {"ボーン", 470, 100, 64, -8, 0xffd060},
+        {"ジーッ", 330, 100, 50, 4, 0xffffff},          {"コツコツ", 470, 200, 50, -6, 0xffffff},
+        {"シュッシュッ", 360, 110, 48, 6, 0xffffff},       {"カチコチ", 180, 150, 50, -6, 0xfff060},
+        {"ザーッ", 480, 120, 60, 10, 0xd8f0ff},         {"チャリン", 200, 120, 56, -6, 0xfff060},
+        {"ワイワイ", 420, 80, 54, 6, 0xffd060},          {"カチコチ", 120, 110, 54, -6, 0xfff060},
+        {"イラッシャイ", 320, 70, 44, 4, 0xffd060},        {"ザーッ", 560, 80, 56, 10, 0xd8f0ff},
+        {"ミャーミャー", 330, 190, 44, 6, 0xffffff},       {"ワイワイ", 320, 120, 54, 4, 0xffd060},
+        {"ドキドキ", 320, 110, 54, -4, 0xff7080},        {"カンカン", 420, 120, 60, 6, 0xffd060},
+        {"ギシギシ", 500, 120, 50, 8, 0xffffff},         {"ユラユラ", 320, 110, 52, 6, 0xfff6a0},
+        {"コツコツ", 480, 160, 48, 6, 0xffffff},         {"シーン", 200, 120, 56, 0, 0xd8e0f0},
+        {"タッタッ", 470, 200, 50, -8, 0xffffff},        {"コツコツ", 500, 120, 48, 8, 0xffffff},
+        {"サクサク", 480, 120, 48, -6, 0xffffff},        {"ギイッ", 480, 110, 60, 8, 0xffffff},
+        {"ギシギシ", 170, 200, 50, -8, 0xffffff},        {"シーン", 480, 300, 52, 0, 0xd8e0f0},
+        {"ゴーン", 120, 250, 68, 10, 0xffd060},         {"ボーッ", 480, 140, 60, 8, 0xffffff},
+        {"ワイワイ", 480, 110, 54, 6, 0xffd060},         {"チク…タク", 470, 110, 44, -6, 0xfff060},
+        {"カチコチ", 170, 180, 52, -6, 0xfff060},        {"チクタク", 500, 100, 50, 8, 0xfff060},
+        {"ガラガラ", 520, 120, 50, 8, 0xffffff},         {"カチコチ", 320, 80, 52, -4, 0xfff060},
+        {"ポーッ", 500, 110, 60, 8, 0xffffff},          {"ドキドキ", 470, 120, 52, -8, 0xff7080},
+        {"リンリン", 320, 300, 64, 6, 0xfff060},         {"シンシン", 470, 130, 50, 6, 0xffffff},
+        {"ドキドキ", 320, 110, 52, -4, 0xff7080},        {"カランコロン", 320, 80, 44, 4, 0xffd060},
+        {"カチコチ", 520, 160, 48, -8, 0xfff060},        {"ザザーン", 180, 110, 52, -6, 0xffffff},
+        {"ボーッ", 180, 150, 56, -6, 0xffffff},         {"ドクン", 180, 150, 60, -6, 0xff7080},
+        {"カランカラン", 320, 70, 44, 4, 0xffd060},        {"ポツポツ", 180, 110, 52, -6, 0xd8f0ff},
+        {"ザーッ", 520, 120, 60, 10, 0xd8f0ff},         {"パチパチ", 470, 160, 50, -6, 0xffd060},
+        {"パチパチ", 510, 160, 50, -6, 0xffd060},        {"シトシト", 170, 330, 46, -6, 0xd8f0ff},
+        {"ザザーン", 330, 290, 52, -4, 0xffffff},
     };
     const Word& w = words[picture];
     std::vector<Lettering> result{{w.text, w.x, w.y, w.size, w.angle, Hex(w.fill), Hex(0x1a1a2a), w.size / 9}};
-    // Some scenes sound twice: the bell rung by hand, the clocks striking together.
-    if (picture == 44 || picture == 53)
-        result.push_back({w.text, 470, 200, w.size * 0.8f, -w.angle, Hex(w.fill), Hex(0x1a1a2a), w.size / 11});
+    // Some scenes sound twice: the bell rung by hand, the shop's clocks ticking together.
+    if (picture == 43 || picture == 47)
+        result.push_back({w.text, 500, picture == 43 ? 100.0f : 200.0f, w.size * 0.8f, -w.angle, Hex(w.fill),
+                          Hex(0x1a1a2a), w.size / 11});
     if (night)
         for (Lettering& l : result)
             l.outline = Hex(0x000000);

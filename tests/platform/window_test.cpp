@@ -1,9 +1,10 @@
 // The life of the window: start-up and its failures, the single-copy lock, quitting, the pause
-// while minimised, presenting with black bars, the audio fallback, the log and the clock.
+// while minimised, presenting with black bars and smooth stretching, the audio fallback, the log and the clock.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "headless_layer.h"
@@ -202,6 +203,33 @@ TEST_F(WindowTest, AResizedWindowShowsTheCanvasStretchedBetweenBlackBars)
     EXPECT_EQ(shown(160, 360), 0xFF0000u);
     EXPECT_EQ(shown(1119, 0), 0xFF0000u);
     EXPECT_EQ(shown(1120, 719), 0u);
+}
+
+// Shrunk a little, the picture must keep every one-pixel line of the canvas: a stretch that drops
+// whole rows would cut strokes out of the text.
+TEST_F(WindowTest, AShrunkWindowKeepsEveryOnePixelLine)
+{
+    PlatformSetResizable(1, 1);
+    SDL_SetWindowSize(LayerWindow(), 622, 466);
+    PlatformProcessMessages();
+    SDL_Renderer* renderer = SDL_GetRenderer(LayerWindow());
+    int lostRows = 0;
+    for (int row = 0; row < 480; ++row) {
+        PlatformDrawBox(0, 0, 640, 480, 0x000000, 1);
+        PlatformDrawBox(0, row, 640, row + 1, 0xFFFFFF, 1);
+        SDL_RenderSetLogicalSize(renderer, 640, 480);
+        PlatformFlip();
+        SDL_RenderSetLogicalSize(renderer, 0, 0);  // read in window pixels
+        Uint32 column[466] = {};
+        SDL_Rect line{311, 0, 1, 466};
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, &line, SDL_PIXELFORMAT_XRGB8888, column, 4), 0) << SDL_GetError();
+        Uint32 brightest = 0;
+        for (Uint32 pixel : column) {
+            brightest = std::max(brightest, pixel & 0xFFu);
+        }
+        lostRows += brightest < 100 ? 1 : 0;
+    }
+    EXPECT_EQ(lostRows, 0);
 }
 
 TEST(AudioFallback, WithoutASoundCardTheDummyDriverPlaysSilently)
