@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "layer.h"
 #include "platform.h"
+#include "sound_decode.h"
 
 namespace {
 
@@ -95,48 +96,6 @@ void ApplyGain(int, void* stream, int length, void* gainPointer)
     }
 }
 
-uint32_t LittleEndian(const unsigned char* bytes, int count)
-{
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
-// A chunk that plays the embedded PCM data where it lies, without a copy, when it is already in
-// the device's format (as the music tracks are); null otherwise, or when the file is not a
-// plain PCM WAVE file, so the mixer's own loader converts or refuses it.
-Mix_Chunk* ChunkInPlace(const EmbeddedResource& resource)
-{
-    const unsigned char* data = resource.data;
-    const uint32_t size = resource.size;
-    if (size < 12 || SDL_memcmp(data, "RIFF", 4) != 0 || SDL_memcmp(data + 8, "WAVE", 4) != 0)
-        return nullptr;
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    bool formatMatches = false;
-    for (uint32_t at = 12; size - at >= 8;) {
-        const uint32_t length = LittleEndian(data + at + 4, 4);
-        const unsigned char* body = data + at + 8;
-        if (length > size - at - 8)
-            return nullptr;
-        if (SDL_memcmp(data + at, "fmt ", 4) == 0 && length >= 16) {
-            formatMatches = LittleEndian(body, 2) == 1 && static_cast<int>(LittleEndian(body + 2, 2)) == channels &&
-                            static_cast<int>(LittleEndian(body + 4, 4)) == frequency &&
-                            LittleEndian(body + 14, 2) == 16 && format == AUDIO_S16LSB;
-        } else if (SDL_memcmp(data + at, "data", 4) == 0) {
-            if (!formatMatches || length == 0)
-                return nullptr;
-            return Mix_QuickLoad_RAW(const_cast<Uint8*>(body), length - length % (2 * channels));
-        }
-        at += 8 + length + (length & 1);  // chunks are padded to an even length
-        if (at > size)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int PlatformLoadSoundResource(int id, const char* type, int)
@@ -154,14 +113,7 @@ int PlatformLoadSoundResource(int id, const char* type, int)
         LayerLog("Sound %s %d: no such resource", typeName, resourceId);
         return -1;
     }
-    Mix_Chunk* chunk = ChunkInPlace(*resource);
-    if (!chunk) {
-        // The reader is closed here rather than by the mixer, which leaks it for data it does
-        // not recognise.
-        SDL_RWops* bytes = SDL_RWFromConstMem(resource->data, static_cast<int>(resource->size));
-        chunk = Mix_LoadWAV_RW(bytes, 0);
-        SDL_RWclose(bytes);
-    }
+    Mix_Chunk* chunk = LoadSoundBytes(resource->data, resource->size);
     if (!chunk) {
         LayerLog("Sound %s %d: cannot load (%s)", typeName, resourceId, Mix_GetError());
         return -1;

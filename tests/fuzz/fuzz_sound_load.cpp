@@ -1,7 +1,9 @@
-// libFuzzer target: any bytes through SDL_mixer's WAVE loader, as the sound loader hands it
-// the embedded resources, with SDL's dummy audio driver behind it.
+// libFuzzer target: any bytes through the layer's WAVE loader (its own chunk checks, then
+// SDL_mixer's loader), with SDL's dummy audio driver behind it.
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "sound_decode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,12 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // As the sound loader does it: the reader is closed by us, not by the mixer.
-    SDL_RWops* bytes = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!bytes)
+    if (size > UINT32_MAX)
         return 0;
-    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(bytes, 0))
+    if (Mix_Chunk* chunk = LoadSoundBytes(data, static_cast<uint32_t>(size)))
         Mix_FreeChunk(chunk);
-    SDL_RWclose(bytes);
     return 0;
 }
