@@ -24,6 +24,7 @@
 #include "layer.h"
 #include "layer_parts.h"
 #include "platform.h"
+#include "platform/headless_layer.h"
 #include "player.h"
 #include "player_state.h"
 #include "temp_folder.h"
@@ -79,21 +80,6 @@ Uint32 WindowId()
     return SDL_GetWindowID(LayerWindow());
 }
 
-void Push(SDL_Event event)
-{
-    if (SDL_PushEvent(&event) != 1) ADD_FAILURE() << "cannot push an event: " << SDL_GetError();
-}
-
-void PushKey(SDL_Scancode key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = key;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(key);
-    Push(event);
-}
-
 void PushMove(int x, int y)
 {
     soak->mouseX = x;
@@ -103,7 +89,7 @@ void PushMove(int x, int y)
     event.motion.windowID = WindowId();
     event.motion.x = x;
     event.motion.y = y;
-    Push(event);
+    PushEvent(event);
 }
 
 void PushClick(Uint8 button)
@@ -115,20 +101,10 @@ void PushClick(Uint8 button)
     event.button.y = soak->mouseY;
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.state = SDL_PRESSED;
-    Push(event);
+    PushEvent(event);
     event.type = SDL_MOUSEBUTTONUP;
     event.button.state = SDL_RELEASED;
-    Push(event);
-}
-
-void PushWheel(int steps)
-{
-    SDL_Event event{};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.windowID = WindowId();
-    event.wheel.y = steps;
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    Push(event);
+    PushEvent(event);
 }
 
 int Chance(int outOf)
@@ -245,7 +221,7 @@ void OnInput(bool inQuestionBox)
     if (soak->frame > FramesPerRun + FramesToEnd) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
-        Push(quit);
+        PushEvent(quit);
     } else if (soak->finalPhase) {
         EndingInput();
     } else if (Screen == TitleScreen) {
