@@ -85,11 +85,12 @@ void* GainToPointer(float gain)
 void ApplyGain(int, void* stream, int length, void* gainPointer)
 {
     const float gain = static_cast<float>(reinterpret_cast<uintptr_t>(gainPointer)) / GainUnit;
-    if (DeviceFormat() == AUDIO_S16SYS) {
+    const Uint16 format = DeviceFormat();
+    if (format == AUDIO_S16SYS) {
         auto* samples = static_cast<Sint16*>(stream);
         for (int i = 0; i < length / 2; ++i)
             samples[i] = static_cast<Sint16>(std::lround(samples[i] * gain));
-    } else if (DeviceFormat() == AUDIO_F32SYS) {
+    } else if (format == AUDIO_F32SYS) {
         auto* samples = static_cast<float*>(stream);
         for (int i = 0; i < length / 4; ++i)
             samples[i] *= gain;

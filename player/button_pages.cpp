@@ -13,6 +13,15 @@ const char AutoSpeedFormat[] = "自動再生速度　%d";
 int8_t* const SwitchesByPair[7] = {&LookSwitch, &StateSwitch, &TextOff, &LetteringOff,
                                     &MusicOff,   &EffectsOff,  &AutoTurn};
 
+// The button's box, scaled, half-transparent over what the target holds.
+void DrawButtonBox(const MenuButton& button, int32_t color)
+{
+    PlatformSetBlend(PlatformBlendAlpha, HalfTransparent);
+    PlatformDrawBox(ScaleCoord(button.left), ScaleCoord(button.top), ScaleCoord(button.right),
+                    ScaleCoord(button.bottom), color, 1);
+    PlatformSetBlend(PlatformBlendNone, 0);
+}
+
 }  // namespace
 
 int32_t ScaleCoord(int32_t value)
@@ -43,10 +52,7 @@ void DrawButtonPage(int page)
         const bool enabled = button.enabled == 1;
         const int32_t boxColor =
             !enabled ? PlatformColor(128, 128, 255) : (button.on != 0 ? ColorRed : ColorBlue);
-        PlatformSetBlend(PlatformBlendAlpha, HalfTransparent);
-        PlatformDrawBox(ScaleCoord(button.left), ScaleCoord(button.top), ScaleCoord(button.right),
-                        ScaleCoord(button.bottom), boxColor, 1);
-        PlatformSetBlend(PlatformBlendNone, 0);
+        DrawButtonBox(button, boxColor);
 
         // The label is centred on the unscaled box at 8 pixels per Shift-JIS byte pair, then scaled.
         const int32_t x = button.left + (button.right - button.left) / 2 - 4 * ShiftJisLength(button.label);
@@ -61,10 +67,7 @@ void DrawHoverHighlight(int page)
     if (HoverPage != page + 1 || HoverIndex < 0 || HoverIndex >= ButtonPageSize) return;
     const MenuButton& button = ButtonPages[page][HoverIndex];
     if (button.enabled != 1) return;
-    PlatformSetBlend(PlatformBlendAlpha, HalfTransparent);
-    PlatformDrawBox(ScaleCoord(button.left), ScaleCoord(button.top), ScaleCoord(button.right),
-                    ScaleCoord(button.bottom), ColorRed, 1);
-    PlatformSetBlend(PlatformBlendNone, 0);
+    DrawButtonBox(button, ColorRed);
 }
 
 void DrawAutoSpeed()

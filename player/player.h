@@ -3,6 +3,12 @@
 
 #include <cstdint>
 
+// Milliseconds from `earlier` to `later` on the platform clock, which counts modulo 2^31.
+inline int32_t ClockDifference(int32_t later, int32_t earlier)
+{
+    return (later - earlier) & 0x7FFFFFFF;
+}
+
 // Start-up: the four colours every screen draws with.
 void MakeColors();
 

@@ -8,15 +8,13 @@
 
 namespace {
 
-constexpr int32_t ClockMask = 0x7FFFFFFF;
-
 // Sums the time since the last addition; on the scenario screen a sum that reaches the
 // interval presses button 1, and the excess is dropped.
 void RunAutoTurnTimer()
 {
     if (AutoTurn == 0) return;
     const int32_t now = PlatformClock(0);
-    const int64_t sum = int64_t{AutoElapsed} + ((now - AutoLastTime) & ClockMask);
+    const int64_t sum = int64_t{AutoElapsed} + ClockDifference(now, AutoLastTime);
     AutoElapsed = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
     AutoLastTime = now;
     if (Screen == ScenarioScreen && AutoElapsed >= AutoInterval) {

@@ -11,7 +11,6 @@ const char LoadingText[] = "ＮＯＷ ＬＯＡＤＩＮＧ・・・・";
 constexpr int PlatformDefaultCharset = -1;
 constexpr int PlainFont = 0;
 constexpr int32_t ShortestFrame = 80;
-constexpr int32_t ClockMask = 0x7FFFFFFF;  // the clock counts modulo 2^31
 
 int DefaultFontSize()
 {
@@ -49,7 +48,7 @@ void RunFrames()
         for (uint8_t& button : Buttons) button = 0;
         WheelSteps = 0;
         PlatformFlip();
-        const int32_t elapsed = (PlatformClock(0) - frameStart) & ClockMask;
+        const int32_t elapsed = ClockDifference(PlatformClock(0), frameStart);
         if (elapsed < ShortestFrame) Sleep(static_cast<uint32_t>(ShortestFrame - elapsed));
         if (QuitRequested == 1) return;
     }
