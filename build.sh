@@ -37,7 +37,7 @@ case "${1:-}" in
   run)
     install_packages
     build build -DCMAKE_BUILD_TYPE=Release -DMARROWICK_TESTS=OFF -DMARROWICK_BENCH=OFF
-    exec ./build/platform/marrowick
+    exec ./build/marrowick
     ;;
   test)
     install_packages

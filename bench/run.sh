@@ -23,7 +23,7 @@ configure=(-DCMAKE_BUILD_TYPE=Release -DMARROWICK_BENCH=ON)
 [ -n "$resources" ] && configure+=("-DMARROWICK_RESOURCE_DIR=$resources")
 cmake -S "$source_dir" -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target marrowick bench_player_frames >/dev/null
-program=$build_dir/platform/marrowick
+program=$build_dir/marrowick
 
 work=$(mktemp -d /tmp/marrowick-bench-XXXXXX)
 xvfb_pid=

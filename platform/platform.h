@@ -1,7 +1,8 @@
 // The operations the player calls on its platform: window, drawing, pictures, text,
 // sound, input, clock, and the few operating-system services it needs (sleeping, a
-// yes/no question box, the first joystick). Two backends implement this header: the
-// SDL layer in this folder for the program, and a recording fake for the tests.
+// yes/no question box, the first joystick, the options file). The build chooses the
+// backend: the SDL one (sdl/) on Linux, the Win32 one (win32/) on Windows, and a recording
+// fake for the player's tests.
 #pragma once
 
 #include <cstdint>
@@ -99,6 +100,16 @@ constexpr uint32_t JoyReturnButtons = 0x80;
 constexpr uint32_t JoyErrorNone = 0;
 constexpr uint32_t JoyErrorUnplugged = 167;
 uint32_t joyGetPosEx(uint32_t joystickId, JOYINFOEX* info);
+
+// The options file, by the operating system's own rules. Reads up to `capacity` bytes from
+// the start of the file and returns how many it read, or -1 when the file cannot be opened
+// for reading and writing by this process alone (missing, read-only, or held open by another
+// process).
+int PlatformReadOptionsFile(const char* name, unsigned char* bytes, int capacity);
+// Replaces the file's content with `count` bytes such that a failure part-way leaves the old
+// content whole. Returns 0 when written, otherwise the reason it was skipped (an errno value,
+// or -1): read-only, held open by another process, no room.
+int PlatformWriteOptionsFile(const char* name, const unsigned char* bytes, int count);
 
 // The program's entry, defined by the player; main() calls it.
 int WinMain(void* instance, void* previousInstance, char* commandLine, int showCommand);

@@ -2,7 +2,7 @@
 // page picture, and where a line's text lands.
 #include <gtest/gtest.h>
 
-#include "../platform/headless_layer.h"
+#include "sdl/headless_layer.h"
 #include "player.h"
 #include "player_state.h"
 

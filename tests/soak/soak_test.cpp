@@ -24,7 +24,7 @@
 #include "layer.h"
 #include "layer_parts.h"
 #include "platform.h"
-#include "platform/headless_layer.h"
+#include "sdl/headless_layer.h"
 #include "player.h"
 #include "player_state.h"
 #include "temp_folder.h"
