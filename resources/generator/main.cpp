@@ -42,11 +42,8 @@ bool WritePictures(const std::filesystem::path& out, int sizeMode, int state, in
                 std::filesystem::create_directories(folder);
                 char name[16];
                 std::snprintf(name, sizeof name, "%02d.png", picture);
-                PngText text;
-                text.title = "Marrowick picture " + std::to_string(picture);
-                text.description = std::string("港町マロウィック ") + LookNames[look] + " " + StateNames[state] +
-                                   (letteringOff ? " 擬音なし" : " 擬音あり");
-                if (!WritePng((folder / name).string(), variant, look == 1, text)) {
+                const std::string title = "Marrowick picture " + std::to_string(picture);
+                if (!WritePng((folder / name).string(), variant, look == 1, title)) {
                     std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
                     return false;
                 }

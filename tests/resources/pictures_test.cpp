@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,9 +70,22 @@ double DifferingFraction(const Pixels& a, const Pixels& b)
 
 const int Widths[3] = {640, 960, 1280};
 
+// FNV-1a over the decoded pixels, 0xRRGGBB each, of every picture in turn.
+struct PixelChecksum {
+    uint64_t value = 0xcbf29ce484222325u;
+    void Add(const Pixels& pixels)
+    {
+        for (uint32_t rgb : pixels.rgb)
+            value = (value ^ rgb) * 0x100000001b3u;
+    }
+};
+
 // One test instance per window-size mode and run of pictures, so ctest spreads the decoding.
 struct PictureRun {
     int sizeMode, first, last;
+    // Of the run's pictures by number, lettering, look and state, as every earlier encoding of
+    // the catalogue decoded: a new encoding must give exactly the same pixels.
+    uint64_t pixelChecksum;
 };
 
 void PrintTo(const PictureRun& run, std::ostream* out)
@@ -84,6 +98,7 @@ class PictureRunTest : public ::testing::TestWithParam<PictureRun> {};
 TEST_P(PictureRunTest, AreEightBitPngsOfTheWindowSizeWithTheirChunks)
 {
     const PictureRun& run = GetParam();
+    PixelChecksum checksum;
     for (int picture = run.first; picture <= run.last; ++picture)
         for (int letteringOff = 0; letteringOff < 2; ++letteringOff)
             for (int look = 0; look < 2; ++look)
@@ -99,8 +114,9 @@ TEST_P(PictureRunTest, AreEightBitPngsOfTheWindowSizeWithTheirChunks)
                     EXPECT_EQ(tags.back(), "IEND");
                     for (const char* present : {"pHYs", "tEXt", "IDAT"})
                         EXPECT_NE(std::find(tags.begin(), tags.end(), present), tags.end()) << present;
-                    for (const char* absent : {"PLTE", "tRNS"})
+                    for (const char* absent : {"PLTE", "tRNS", "iTXt", "zTXt"})
                         EXPECT_EQ(std::find(tags.begin(), tags.end(), absent), tags.end()) << absent;
+                    EXPECT_EQ(std::count(tags.begin(), tags.end(), "tEXt"), 1) << "one text chunk";
                     const unsigned char* header = chunks.front().data;
                     EXPECT_EQ(static_cast<int>(BigEndian32(header)), Widths[run.sizeMode]);
                     EXPECT_EQ(static_cast<int>(BigEndian32(header + 4)), Widths[run.sizeMode] * 3 / 4);
@@ -111,7 +127,9 @@ TEST_P(PictureRunTest, AreEightBitPngsOfTheWindowSizeWithTheirChunks)
                     Pixels pixels = Decode(*resource);
                     EXPECT_EQ(pixels.width, Widths[run.sizeMode]);
                     EXPECT_EQ(pixels.height, Widths[run.sizeMode] * 3 / 4);
+                    checksum.Add(pixels);
                 }
+    EXPECT_EQ(checksum.value, run.pixelChecksum) << std::hex << "decoded pixels differ from the stored checksum";
 }
 
 TEST_P(PictureRunTest, VariantsDifferAsTheirSwitchesSay)
@@ -162,17 +180,28 @@ TEST_P(PictureRunTest, VariantsDifferAsTheirSwitchesSay)
     }
 }
 
-std::vector<PictureRun> Runs()
-{
-    std::vector<PictureRun> runs;
-    const int bounds[][2] = {{0, 13}, {14, 24}, {25, 35}, {36, 45}, {46, 57}, {58, 67}};
-    for (int sizeMode = 0; sizeMode < 3; ++sizeMode)
-        for (const auto& b : bounds)
-            runs.push_back({sizeMode, b[0], b[1]});
-    return runs;
-}
+const PictureRun Runs[] = {
+    {0, 0, 13, 0x750b94d14bc4c0feu},
+    {0, 14, 24, 0x037ac73bb986112bu},
+    {0, 25, 35, 0x69aa8f180db997dcu},
+    {0, 36, 45, 0xcb29bad9162410cfu},
+    {0, 46, 57, 0x93068662fe22e1f0u},
+    {0, 58, 67, 0x9dcef2a1ae12586au},
+    {1, 0, 13, 0xb7593a5bbd377469u},
+    {1, 14, 24, 0xa57557fc37a005fbu},
+    {1, 25, 35, 0x25b61b4e07583ba0u},
+    {1, 36, 45, 0xd1c234affc5a9a98u},
+    {1, 46, 57, 0xd8afd8570bfd6ea6u},
+    {1, 58, 67, 0x455ce9016d72efc3u},
+    {2, 0, 13, 0x92a331235e01dc07u},
+    {2, 14, 24, 0x8c20443a47708447u},
+    {2, 25, 35, 0x0e18ccb9dcf44bc6u},
+    {2, 36, 45, 0x8643a617c0cb972eu},
+    {2, 46, 57, 0x43f6614aa01924bcu},
+    {2, 58, 67, 0x8c379ad310395b0fu},
+};
 
-INSTANTIATE_TEST_SUITE_P(All, PictureRunTest, ::testing::ValuesIn(Runs()),
+INSTANTIATE_TEST_SUITE_P(All, PictureRunTest, ::testing::ValuesIn(Runs),
                          [](const ::testing::TestParamInfo<PictureRun>& info) {
                              return "Mode" + std::to_string(info.param.sizeMode) + "Pictures" +
                                     std::to_string(info.param.first) + "To" + std::to_string(info.param.last);
