@@ -1,55 +1,28 @@
 // PNG to canvas-format surfaces. Every page turn decodes a full-window picture inside its
-// frame, so the common case is kept short: libpng's reader runs with the zlib stream's Adler-32
-// check off (each chunk's CRC-32 still covers every byte, so damage is found all the same), and
-// the 8-bit RGB and grey rows the catalogue holds are widened to XRGB8888 in place, in one
-// pass. Any other kind of PNG goes through libpng's own transformations.
+// frame, so the common case is kept short: libspng reads the 8-bit RGB and grey rows the
+// catalogue holds straight into the surface, where they are widened to XRGB8888 in place, with
+// the zlib stream's Adler-32 check off (each chunk's CRC-32 still covers every byte, so damage
+// is found all the same). Any other kind of PNG is decoded to 8-bit RGB first.
 #include "picture_decode.h"
 
-#include <png.h>
+#include <spng.h>
 
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
 // Larger than any drawing size; a damaged header claiming more is refused before allocating.
-constexpr png_uint_32 MaxSide = 8192;
+constexpr uint32_t MaxSide = 8192;
 
-struct Decoding {
-    const unsigned char* next;  // the bytes not read yet
-    size_t left;
-    char problem[200];  // why it failed
-    png_structp png;
-    png_infop info;
-    SDL_Surface* surface;
-};
-
-void ReadBytes(png_structp png, png_bytep to, size_t count)
-{
-    auto* decoding = static_cast<Decoding*>(png_get_io_ptr(png));
-    if (count > decoding->left) {
-        png_error(png, "the data ends early");
-    }
-    std::memcpy(to, decoding->next, count);
-    decoding->next += count;
-    decoding->left -= count;
-}
-
-// libpng's errors end here and jump back to the setjmp of ReadPicture.
-[[noreturn]] void StopOnError(png_structp png, png_const_charp message)
-{
-    // The message may lie in libpng's stack frame: copied before the jump.
-    Decoding* decoding = static_cast<Decoding*>(png_get_error_ptr(png));
-    std::snprintf(decoding->problem, sizeof decoding->problem, "%s", message);
-    png_longjmp(png, 1);
-}
-
-void IgnoreWarning(png_structp, png_const_charp) {}
+using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Whether every chunk up to IEND lies inside the data. A damaged length that claims more is
-// refused here: libpng would allocate that much for a text chunk before finding the data short.
+// refused here, before a decoder allocates that much for it.
 bool ChunksFitInside(const unsigned char* bytes, size_t size)
 {
     for (size_t at = 8; at <= size && size - at >= 12;) {
@@ -66,102 +39,115 @@ bool ChunksFitInside(const unsigned char* bytes, size_t size)
     return false;
 }
 
-// The row of the surface as read: RGB (3 bytes a pixel) or grey (1) at its end, widened here
-// to XRGB8888 from the left; each write lands at or before bytes already read.
-void WidenRow(uint8_t* row, png_uint_32 width, int bytesPerPixel)
+// RGB (3 bytes a pixel) or grey (1) read from `from` into XRGB8888 at `to`. They may be the
+// same row of the surface, the samples at its end: each write lands at or before bytes
+// already read.
+void WidenRow(const uint8_t* from, uint8_t* to, uint32_t width, int bytesPerPixel)
 {
-    auto* pixels = reinterpret_cast<uint32_t*>(row);
-    const uint8_t* read = row + width * (4 - bytesPerPixel);
+    auto* pixels = reinterpret_cast<uint32_t*>(to);
     if (bytesPerPixel == 3) {
-        for (png_uint_32 x = 0; x < width; ++x, read += 3) {
-            pixels[x] = 0xFF000000u | uint32_t{read[0]} << 16 | uint32_t{read[1]} << 8 | read[2];
+        for (uint32_t x = 0; x < width; ++x, from += 3) {
+            pixels[x] = 0xFF000000u | uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
         }
     } else {
-        for (png_uint_32 x = 0; x < width; ++x) {
-            pixels[x] = 0xFF000000u | read[x] * 0x010101u;
+        for (uint32_t x = 0; x < width; ++x) {
+            pixels[x] = 0xFF000000u | from[x] * 0x010101u;
         }
     }
 }
 
-// Fills decoding->surface; false with decoding->problem set when the PNG does not decode.
-// Everything that must survive a jump back is kept in *decoding, none of it in locals.
-bool ReadPicture(Decoding* decoding)
+// The catalogue's kind: 8-bit RGB or grey, not interlaced, rows decoded into the surface.
+int DecodeRowsInPlace(spng_ctx* png, SDL_Surface* surface, int bytesPerPixel)
 {
-    png_structp png = decoding->png;
-    png_infop info = decoding->info;
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-    png_set_read_fn(png, decoding, ReadBytes);
-    png_read_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) {
-        std::snprintf(decoding->problem, sizeof decoding->problem, "picture size out of range");
-        return false;
-    }
-    const int type = png_get_color_type(png, info);
-    const bool plain = png_get_bit_depth(png, info) == 8 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                       !png_get_valid(png, info, PNG_INFO_tRNS) &&
-                       (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_GRAY);
-    int passes = 1;
-    if (!plain) {
-        // Palette, grey, other bit depths and transparency to 8-bit RGB, alpha dropped, in
-        // XRGB8888's byte order.
-        png_set_expand(png);
-        png_set_scale_16(png);
-        png_set_strip_alpha(png);
-        png_set_gray_to_rgb(png);
-        png_set_bgr(png);
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-        passes = png_set_interlace_handling(png);
-    }
-    png_read_update_info(png, info);
-    decoding->surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                                       SDL_PIXELFORMAT_XRGB8888);
-    if (!decoding->surface) {
-        std::snprintf(decoding->problem, sizeof decoding->problem, "out of memory");
-        return false;
-    }
-    auto* pixels = static_cast<uint8_t*>(decoding->surface->pixels);
-    const int pitch = decoding->surface->pitch;
-    const int bytesPerPixel = type == PNG_COLOR_TYPE_RGB ? 3 : 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 y = 0; y < height; ++y) {
-            uint8_t* row = pixels + y * pitch;
-            if (plain) {
-                png_read_row(png, row + width * (4 - bytesPerPixel), nullptr);
-                WidenRow(row, width, bytesPerPixel);
-            } else {
-                png_read_row(png, row, nullptr);
-            }
+    int result = spng_decode_image(png, nullptr, 0, SPNG_FMT_PNG, SPNG_DECODE_PROGRESSIVE);
+    const uint32_t width = static_cast<uint32_t>(surface->w);
+    const size_t rowBytes = size_t{width} * bytesPerPixel;
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    while (result == 0) {
+        spng_row_info row{};
+        spng_get_row_info(png, &row);
+        uint8_t* to = pixels + size_t{row.row_num} * surface->pitch;
+        uint8_t* samples = to + width * 4 - rowBytes;
+        result = spng_decode_row(png, samples, rowBytes);
+        if (result == 0 || result == SPNG_EOI) {
+            WidenRow(samples, to, width, bytesPerPixel);
         }
     }
-    png_read_end(png, nullptr);  // the rest of the data and its checksums
-    return true;
+    return result == SPNG_EOI ? 0 : result;
+}
+
+// Any other PNG: palette, other depths, alpha or interlacing, to 8-bit RGB, alpha dropped.
+int DecodeThroughRgb(spng_ctx* png, SDL_Surface* surface)
+{
+    size_t size = 0;
+    int result = spng_decoded_image_size(png, SPNG_FMT_RGB8, &size);
+    if (result != 0) {
+        return result;
+    }
+    std::vector<uint8_t> rgb(size);
+    result = spng_decode_image(png, rgb.data(), size, SPNG_FMT_RGB8, SPNG_DECODE_TRNS);
+    const size_t rowBytes = size_t(surface->w) * 3;
+    for (int y = 0; result == 0 && y < surface->h; ++y) {
+        WidenRow(&rgb[y * rowBytes], static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                 static_cast<uint32_t>(surface->w), 3);
+    }
+    return result;
+}
+
+// Decodes into `surface`: 0, a libspng error, or -1 with *why set.
+int ReadPicture(const unsigned char* bytes, size_t size, Surface& surface, const char** why)
+{
+    Context png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
+    if (!png) {
+        *why = "out of memory";
+        return -1;
+    }
+    spng_ihdr header{};
+    int result = spng_set_png_buffer(png.get(), bytes, size);
+    if (result == 0) {
+        result = spng_set_image_limits(png.get(), MaxSide, MaxSide);
+    }
+    if (result == 0) {
+        result = spng_get_ihdr(png.get(), &header);
+    }
+    if (result != 0) {
+        return result;
+    }
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width), static_cast<int>(header.height),
+                                                 32, SDL_PIXELFORMAT_XRGB8888));
+    if (!surface) {
+        *why = "out of memory";
+        return -1;
+    }
+    const bool plain = header.bit_depth == 8 && header.interlace_method == SPNG_INTERLACE_NONE &&
+                       (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR || header.color_type == SPNG_COLOR_TYPE_GRAYSCALE);
+    spng_trns transparency{};
+    const bool keyed = spng_get_trns(png.get(), &transparency) == 0;
+    if (plain && !keyed) {
+        result = DecodeRowsInPlace(png.get(), surface.get(), header.color_type == SPNG_COLOR_TYPE_GRAYSCALE ? 1 : 3);
+    } else {
+        result = DecodeThroughRgb(png.get(), surface.get());
+    }
+    return result == 0 ? spng_decode_chunks(png.get()) : result;  // the rest of the data and its checksums
 }
 
 }  // namespace
 
 SDL_Surface* DecodePicture(const unsigned char* bytes, size_t size, std::string* problem)
 {
-    Decoding decoding{bytes, size, "no data", nullptr, nullptr, nullptr};
-    if (bytes && !ChunksFitInside(bytes, size)) {
-        std::snprintf(decoding.problem, sizeof decoding.problem, "a chunk runs past the end of the data");
-    } else if (bytes) {
-        std::snprintf(decoding.problem, sizeof decoding.problem, "out of memory");
-        decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, StopOnError, IgnoreWarning);
-        decoding.info = decoding.png ? png_create_info_struct(decoding.png) : nullptr;
+    const char* why = nullptr;
+    Surface surface(nullptr, SDL_FreeSurface);
+    if (!bytes) {
+        why = "no data";
+    } else if (!ChunksFitInside(bytes, size)) {
+        why = "a chunk runs past the end of the data";
+    } else if (const int result = ReadPicture(bytes, size, surface, &why); result == 0) {
+        return surface.release();
+    } else if (!why) {
+        why = spng_strerror(result);
     }
-    const bool decoded = decoding.info && ReadPicture(&decoding);
-    png_destroy_read_struct(&decoding.png, &decoding.info, nullptr);
-    if (decoded) {
-        return decoding.surface;
-    }
-    SDL_FreeSurface(decoding.surface);
     if (problem) {
-        *problem = decoding.problem;
+        *problem = why;
     }
     return nullptr;
 }

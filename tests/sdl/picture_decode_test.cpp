@@ -1,6 +1,6 @@
 // The picture decoder's two roads: 8-bit RGB and grey rows (what the catalogue holds) are
-// widened in place, every other kind of PNG goes through libpng's transformations. A small
-// picture of odd width is written here in each kind and must decode to the same pixels.
+// widened in place, every other kind of PNG is decoded to 8-bit RGB first. A small picture of
+// odd width is written here with libpng in each kind and must decode to the same pixels.
 #include <gtest/gtest.h>
 #include <png.h>
 
