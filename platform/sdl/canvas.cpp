@@ -10,6 +10,8 @@
 // exactly for sums up to 65535 as (x + 1 + (x >> 8)) >> 8.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "layer.h"
 #include "layer_parts.h"
@@ -20,6 +22,7 @@ namespace {
 SDL_Surface* canvas = nullptr;
 int blendMode = PlatformBlendNone;
 int blendWeight = 255;
+std::vector<uint32_t> presented;  // the canvas as last presented, row by row
 
 constexpr uint32_t RedBlue = 0xFF00FFu;
 constexpr uint32_t Green = 0x00FF00u;
@@ -113,6 +116,28 @@ void CanvasDestroy()
 {
     SDL_FreeSurface(canvas);
     canvas = nullptr;
+    presented = {};
+}
+
+bool CanvasTakeChanges()
+{
+    if (!canvas) {
+        return false;
+    }
+    const size_t width = static_cast<size_t>(canvas->w);
+    bool changed = presented.size() != width * canvas->h;
+    if (changed) {
+        presented.assign(width * canvas->h, 0);
+    }
+    for (int y = 0; y < canvas->h; ++y) {
+        const void* row = static_cast<const uint8_t*>(canvas->pixels) + y * canvas->pitch;
+        uint32_t* copy = &presented[y * width];
+        if (std::memcmp(row, copy, width * 4) != 0) {
+            std::memcpy(copy, row, width * 4);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 int PlatformSetDrawTarget(int target)

@@ -25,6 +25,8 @@ using LayerInputHook = void (*)(bool inQuestionBox);
 void LayerSetInputHook(LayerInputHook hook);
 // While set, Sleep returns at once, so frames follow each other as fast as they are drawn.
 void LayerSetSleepSkipped(bool skipped);
+// Frames handed to the window since the program started.
+int LayerPresentCount();
 // The pictures and sounds held at the moment.
 int LayerLivePictureCount();
 int LayerLiveSoundCount();

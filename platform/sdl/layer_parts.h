@@ -19,6 +19,8 @@ int MillisecondsSinceProcessStart();
 // owner until CanvasDestroy) or, when they are null, in pixels of its own.
 bool CanvasCreate(int width, int height, void* pixels, int pitch);
 void CanvasDestroy();
+// Whether the canvas differs from what was last presented; remembers it as presented.
+bool CanvasTakeChanges();
 
 // input.cpp: keyboard, mouse and wheel, sampled once per frame.
 void InputReset();

@@ -28,6 +28,7 @@ bool focused = true;
 bool presentFailureLogged = false;
 bool framesBegun = false;  // PlatformProcessMessages has run: what is flipped now is a frame
 bool firstFrameLogged = false;
+int presentCount = 0;
 LayerInputHook inputHook = nullptr;
 
 void ApplyResizable()
@@ -166,7 +167,9 @@ void LayerPresentCanvas()
     SDL_Surface* canvas = LayerCanvas();
     void* pixels = nullptr;
     int pitch = 0;
-    if (!texture || !canvas || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    // A frame identical to the one on screen is not presented again, so an idle screen costs
+    // next to nothing; an exposed or resized window is presented again all the same.
+    if (!texture || !canvas || !CanvasTakeChanges() || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         return;
     }
     if (pixels != canvas->pixels) {
@@ -196,6 +199,12 @@ void LayerPresentAgain()
         presentFailureLogged = true;
     }
     SDL_RenderPresent(renderer);
+    ++presentCount;
+}
+
+int LayerPresentCount()
+{
+    return presentCount;
 }
 
 void LayerHandleEvent(const SDL_Event& event)

@@ -182,6 +182,36 @@ TEST_F(WindowTest, MinimisedTheLoopWaitsUntilRestoredOrClosed)
     }
 }
 
+// Idle frames redraw the same pixels: only a frame that differs from the one on screen is handed
+// to the window, and an exposed window is shown again.
+TEST_F(WindowTest, AnUnchangedFrameIsNotPresentedAndAChangedOneIs)
+{
+    PlatformDrawBox(0, 0, 640, 480, 0x102030, 1);
+    PlatformFlip();
+    const int shown = LayerPresentCount();
+    PlatformDrawBox(0, 0, 640, 480, 0x102030, 1);
+    PlatformFlip();
+    EXPECT_EQ(LayerPresentCount(), shown) << "the same pixels drawn again";
+
+    PlatformDrawPixel(639, 479, 0xFFFFFF);
+    PlatformFlip();
+    EXPECT_EQ(LayerPresentCount(), shown + 1) << "the last pixel changed";
+    Uint32 pixel = 0;
+    SDL_Rect last{639, 479, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(LayerWindow()), &last, SDL_PIXELFORMAT_XRGB8888, &pixel, 4), 0);
+    EXPECT_EQ(pixel & 0xFFFFFFu, 0xFFFFFFu) << "the window shows the change";
+
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    expose.window.windowID = SDL_GetWindowID(LayerWindow());
+    SDL_PushEvent(&expose);
+    PlatformProcessMessages();
+    EXPECT_EQ(LayerPresentCount(), shown + 2) << "exposed, the window is drawn again";
+    PlatformFlip();
+    EXPECT_EQ(LayerPresentCount(), shown + 2) << "and the unchanged frame after it is not";
+}
+
 // Stretched to 1280x720 the 640x480 picture is 960 wide with black bars of 160 on each side.
 TEST_F(WindowTest, AResizedWindowShowsTheCanvasStretchedBetweenBlackBars)
 {
