@@ -1,8 +1,6 @@
-// The audio device behind SDL_mixer. A machine without a sound card is normal: when no real
-// device opens, SDL's "dummy" driver takes its place, so every sound operation still works,
-// silently. Only when even that fails is there no audio at all.
-#include <SDL_mixer.h>
-
+// The audio device the sounds are mixed into. A machine without a sound card is normal: when no
+// real device opens, SDL's "dummy" driver takes its place, so every sound operation still
+// works, silently. Only when even that fails is there no audio at all.
 #include "layer.h"
 #include "layer_parts.h"
 
@@ -10,19 +8,29 @@ namespace {
 
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
-constexpr int ChunkSize = 4096;
+constexpr int BufferFrames = 4096;
 
-bool audioReady = false;
+SDL_AudioDeviceID device = 0;
+SDL_AudioSpec deviceSpec{};
 
+// SDL converts to whatever the hardware takes, so the sounds always see this format.
 bool OpenDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, ChunkSize) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = Frequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Channels;
+    wanted.samples = BufferFrames;
+    wanted.callback = SoundsMix;
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
+    if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    SDL_PauseAudioDevice(device, 0);
     return true;
 }
 
@@ -30,13 +38,22 @@ bool OpenDevice()
 
 bool LayerAudioReady()
 {
-    return audioReady;
+    return device != 0;
+}
+
+SDL_AudioDeviceID AudioDevice()
+{
+    return device;
+}
+
+SDL_AudioSpec AudioDeviceSpec()
+{
+    return deviceSpec;
 }
 
 void AudioStart()
 {
     if (OpenDevice()) {
-        audioReady = true;
         LayerLog("Audio: driver %s, %d Hz, %d channels, 16-bit", SDL_GetCurrentAudioDriver(), Frequency,
                  Channels);
         return;
@@ -45,7 +62,6 @@ void AudioStart()
     // The override outranks SDL_AUDIODRIVER from the environment; SDL_Quit clears it.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (OpenDevice()) {
-        audioReady = true;
         LayerLog("Audio: using SDL's dummy driver instead: sounds play silently");
         return;
     }
@@ -54,9 +70,10 @@ void AudioStart()
 
 void AudioStop()
 {
-    if (audioReady) {
-        Mix_CloseAudio();
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioReady = false;
+        device = 0;
+        deviceSpec = SDL_AudioSpec{};
     }
 }

@@ -11,7 +11,7 @@ SDL_Surface* LayerCanvas();
 int LayerBlendMode();
 int LayerBlendWeight();
 
-// True while an audio device (a real one or SDL's dummy driver) is open through SDL_mixer.
+// True while an audio device (a real one or SDL's dummy driver) is open.
 bool LayerAudioReady();
 
 // Appends one line to "Log.txt" in the working directory (printf format, no newline needed).
@@ -30,3 +30,5 @@ int LayerPresentCount();
 // The pictures and sounds held at the moment.
 int LayerLivePictureCount();
 int LayerLiveSoundCount();
+// The sounds that sound at the moment.
+int LayerPlayingSoundCount();

@@ -47,9 +47,15 @@ int TextFontSize();
 int TextLineHeight();            // 0 while no font can draw
 int TextWidth(const char* utf8); // 0 while no font can draw
 
-// audio_device.cpp: the audio device behind SDL_mixer (LayerAudioReady in layer.h).
+// audio_device.cpp: the audio device (LayerAudioReady in layer.h): signed 16-bit samples in
+// the machine's byte order, 44100 Hz, stereo, whatever the hardware takes.
 void AudioStart();
 void AudioStop();
+SDL_AudioDeviceID AudioDevice();  // 0 while none is open
+SDL_AudioSpec AudioDeviceSpec();
+
+// sounds.cpp: the audio thread's callback, which mixes the sounds that play.
+void SoundsMix(void* unused, Uint8* stream, int length);
 
 // log.cpp: "Log.txt" (LayerLog in layer.h). A fresh run empties it; a copy that finds another
 // copy running only adds its line to that copy's log.

@@ -1,8 +1,9 @@
 #include "sound_decode.h"
 
-#include <SDL.h>
-
 namespace {
+
+constexpr uint32_t MinFrequency = 1000;
+constexpr uint32_t MaxFrequency = 384000;
 
 uint32_t LittleEndian(const unsigned char* bytes, int count)
 {
@@ -51,32 +52,68 @@ WaveLayout ReadLayout(const unsigned char* bytes, uint32_t size)
         at += 8 + padded;
     }
     layout.valid = haveFormat && layout.data != nullptr && layout.formatTag == 1 &&
-                   (layout.bitsPerSample == 8 || layout.bitsPerSample == 16) && layout.channels > 0;
+                   (layout.bitsPerSample == 8 || layout.bitsPerSample == 16) && layout.channels > 0 &&
+                   layout.channels <= 8;
     return layout;
 }
 
 }  // namespace
 
-Mix_Chunk* LoadSoundBytes(const unsigned char* bytes, uint32_t size)
+bool LoadSoundBytes(const unsigned char* bytes, uint32_t size, const SDL_AudioSpec& device, PcmSamples* samples,
+                    const char** problem)
 {
+    *samples = PcmSamples{};
     const WaveLayout layout = ReadLayout(bytes, size);
     if (!layout.valid) {
-        Mix_SetError("not a PCM WAVE file whose chunks fit its bytes");
-        return nullptr;
+        *problem = "not a PCM WAVE file whose chunks fit its bytes";
+        return false;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16LSB &&
-        layout.bitsPerSample == 16 && layout.channels == static_cast<uint32_t>(channels) &&
-        layout.frequency == static_cast<uint32_t>(frequency)) {
-        const uint32_t frame = 2 * layout.channels;
-        if (layout.dataLength >= frame)
-            return Mix_QuickLoad_RAW(const_cast<Uint8*>(layout.data), layout.dataLength - layout.dataLength % frame);
+    // Outside the rates audio hardware plays, a conversion would only multiply a damaged file.
+    if (layout.frequency < MinFrequency || layout.frequency > MaxFrequency) {
+        *problem = "a sample rate out of range";
+        return false;
     }
-    // The reader is closed here rather than by the mixer, which leaks it for data it does not
-    // recognise.
-    SDL_RWops* reader = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(reader, 0);
-    SDL_RWclose(reader);
-    return chunk;
+    const SDL_AudioFormat format = layout.bitsPerSample == 16 ? AUDIO_S16LSB : AUDIO_U8;
+    const uint32_t frame = layout.bitsPerSample / 8 * layout.channels;
+    const uint32_t length = layout.dataLength - layout.dataLength % frame;
+    if (length == 0) {
+        *problem = "no whole sample frame";
+        return false;
+    }
+    if (format == device.format && layout.channels == device.channels &&
+        layout.frequency == static_cast<uint32_t>(device.freq)) {
+        samples->data = layout.data;
+        samples->length = length;
+        return true;
+    }
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, format, static_cast<Uint8>(layout.channels), static_cast<int>(layout.frequency),
+                          device.format, device.channels, device.freq) < 0 ||
+        uint64_t{length} * conversion.len_mult > INT32_MAX) {
+        *problem = "cannot convert it to the device's format";
+        return false;
+    }
+    samples->converted = static_cast<Uint8*>(SDL_malloc(size_t{length} * conversion.len_mult));
+    if (!samples->converted) {
+        *problem = "out of memory";
+        return false;
+    }
+    SDL_memcpy(samples->converted, layout.data, length);
+    conversion.buf = samples->converted;
+    conversion.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&conversion) != 0 || conversion.len_cvt <= 0) {
+        FreeSoundSamples(samples);
+        *problem = "cannot convert it to the device's format";
+        return false;
+    }
+    const int deviceFrame = SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
+    samples->data = samples->converted;
+    samples->length = static_cast<uint32_t>(conversion.len_cvt - conversion.len_cvt % deviceFrame);
+    return true;
+}
+
+void FreeSoundSamples(PcmSamples* samples)
+{
+    SDL_free(samples->converted);
+    *samples = PcmSamples{};
 }

@@ -1,12 +1,21 @@
-// WAVE bytes to a mixer chunk; used by the sound loader, its tests and its fuzz target.
+// WAVE bytes to PCM samples in the audio device's format; used by the sound loader, its tests
+// and its fuzz target.
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cstdint>
 
-// Returns a chunk, or null when the bytes are not a plain PCM WAVE file whose chunks all lie
-// within the bytes (the mixer would otherwise allocate whatever a damaged length claims). Data
-// already in the open device's format is played where it lies, without a copy: the bytes must
-// then outlive the chunk, as the embedded resources do.
-Mix_Chunk* LoadSoundBytes(const unsigned char* bytes, uint32_t size);
+struct PcmSamples {
+    const Uint8* data = nullptr;  // whole frames in the device's format
+    uint32_t length = 0;          // bytes
+    Uint8* converted = nullptr;   // what `data` points into when the bytes needed converting
+};
+
+// Fills `samples`; false, with `problem` set, when the bytes are not a plain PCM WAVE file
+// whose chunks all lie within the bytes, or cannot be converted. Data already in the device's
+// format is played where it lies, without a copy: the bytes must then outlive the samples, as
+// the embedded resources do.
+bool LoadSoundBytes(const unsigned char* bytes, uint32_t size, const SDL_AudioSpec& device, PcmSamples* samples,
+                    const char** problem);
+void FreeSoundSamples(PcmSamples* samples);

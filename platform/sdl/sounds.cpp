@@ -1,23 +1,28 @@
-// Sounds: WAVE resources of the embedded catalogue loaded through SDL_mixer. Each sound owns
-// one mixer channel, so it never sounds twice at once, and keeps the volume it starts with.
-#include <SDL_mixer.h>
-
+// Sounds: WAVE resources of the embedded catalogue, converted to the device's format once at
+// load (or played where they lie when they are in it already) and mixed by the audio thread.
+// Each sound is one voice, so it never sounds twice at once, and keeps the volume it starts with.
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 #include "catalogue.h"
 #include "layer.h"
+#include "layer_parts.h"
 #include "platform.h"
 #include "sound_decode.h"
 
 namespace {
 
 struct Sound {
-    Mix_Chunk* chunk;
-    int channel;
-    int volume;  // 0..255, applied when the sound starts
+    PcmSamples samples;
+    int volume = 255;   // 0..255, applied when the sound starts
+    // The voice, read by the audio thread: written only with the device locked.
+    bool playing = false;
+    bool looping = false;
+    float gain = 1;
+    uint32_t position = 0;  // bytes into the samples
 };
 
 std::map<int, Sound> sounds;
@@ -32,25 +37,6 @@ Sound* LiveSound(int handle)
     return found == sounds.end() ? nullptr : &found->second;
 }
 
-bool ChannelTaken(int channel)
-{
-    for (const auto& [handle, sound] : sounds)
-        if (sound.channel == channel)
-            return true;
-    return false;
-}
-
-// The lowest mixer channel no live sound owns, allocated when needed.
-int FreeChannel()
-{
-    int channel = 0;
-    while (ChannelTaken(channel))
-        ++channel;
-    if (channel >= Mix_AllocateChannels(-1))
-        Mix_AllocateChannels(channel + 1);
-    return channel;
-}
-
 // 0..255 as an amplitude factor: 1000 x log10(v / 255) hundredths of a decibel, truncated
 // toward zero; 0 is silence.
 float GainOf(int volume)
@@ -63,41 +49,44 @@ float GainOf(int volume)
     return static_cast<float>(std::pow(10.0, hundredths / 2000.0));
 }
 
-Uint16 DeviceFormat()
+// Adds `length` bytes of the voice from its position to the stream, at its gain; SDL's mix
+// clips the sum. The mixer's own 0..128 volume steps are too coarse for small volumes, so the
+// gain is applied to each sample first.
+void MixVoice(Sound& voice, Uint8* stream, uint32_t length)
 {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return format;
-}
-
-// A channel effect that scales the sound's samples by its gain: finer than the mixer's own
-// 0..128 volume steps, which are too coarse for small volumes. The gain travels in the user
-// pointer itself, as a 16.16 fixed-point number, so the audio thread reads nothing that a
-// release or the end of the program could free under it.
-constexpr float GainUnit = 65536;
-
-void* GainToPointer(float gain)
-{
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(std::lround(gain * GainUnit)));
-}
-
-void ApplyGain(int, void* stream, int length, void* gainPointer)
-{
-    const float gain = static_cast<float>(reinterpret_cast<uintptr_t>(gainPointer)) / GainUnit;
-    const Uint16 format = DeviceFormat();
-    if (format == AUDIO_S16SYS) {
-        auto* samples = static_cast<Sint16*>(stream);
-        for (int i = 0; i < length / 2; ++i)
-            samples[i] = static_cast<Sint16>(std::lround(samples[i] * gain));
-    } else if (format == AUDIO_F32SYS) {
-        auto* samples = static_cast<float*>(stream);
-        for (int i = 0; i < length / 4; ++i)
-            samples[i] *= gain;
+    Sint16 scaled[2048];
+    const Uint8* from = voice.samples.data + voice.position;  // the samples may lie unaligned
+    for (uint32_t done = 0; done < length;) {
+        const uint32_t count = SDL_min(length - done, static_cast<uint32_t>(sizeof scaled));
+        for (uint32_t i = 0; i < count / 2; ++i) {
+            Sint16 sample = 0;
+            std::memcpy(&sample, from + done + 2 * i, 2);
+            scaled[i] = static_cast<Sint16>(std::lround(sample * voice.gain));
+        }
+        SDL_MixAudioFormat(stream + done, reinterpret_cast<const Uint8*>(scaled), AUDIO_S16SYS, count,
+                           SDL_MIX_MAXVOLUME);
+        done += count;
     }
+    voice.position += length;
 }
 
 }  // namespace
+
+void SoundsMix(void*, Uint8* stream, int length)
+{
+    SDL_memset(stream, 0, static_cast<size_t>(length));
+    for (auto& [handle, voice] : sounds) {
+        for (uint32_t done = 0; voice.playing && done < static_cast<uint32_t>(length);) {
+            const uint32_t count = SDL_min(static_cast<uint32_t>(length) - done, voice.samples.length - voice.position);
+            MixVoice(voice, stream + done, count);
+            done += count;
+            if (voice.position == voice.samples.length) {
+                voice.position = 0;
+                voice.playing = voice.looping;
+            }
+        }
+    }
+}
 
 int PlatformLoadSoundResource(int id, const char* type, int)
 {
@@ -114,18 +103,21 @@ int PlatformLoadSoundResource(int id, const char* type, int)
         LayerLog("Sound %s %d: no such resource", typeName, resourceId);
         return -1;
     }
-    Mix_Chunk* chunk = LoadSoundBytes(resource->data, resource->size);
-    if (!chunk) {
-        LayerLog("Sound %s %d: cannot load (%s)", typeName, resourceId, Mix_GetError());
+    Sound sound;
+    const char* problem = "";
+    if (!LoadSoundBytes(resource->data, resource->size, AudioDeviceSpec(), &sound.samples, &problem)) {
+        LayerLog("Sound %s %d: cannot load (%s)", typeName, resourceId, problem);
         return -1;
     }
     if (nextSound == INT_MAX) {
-        Mix_FreeChunk(chunk);
+        FreeSoundSamples(&sound.samples);
         LayerLog("Sound %s %d: out of handles", typeName, resourceId);
         return -1;
     }
     const int handle = nextSound++;
-    sounds[handle] = Sound{chunk, FreeChannel(), 255};
+    SDL_LockAudioDevice(AudioDevice());
+    sounds[handle] = sound;
+    SDL_UnlockAudioDevice(AudioDevice());
     return handle;
 }
 
@@ -143,21 +135,16 @@ int PlatformPlaySound(int sound, int playType, int fromStart)
     Sound* live = LiveSound(sound);
     if (!live)
         return -1;
-    // Without fromStart a sound that is sounding goes on; a silent one starts from its
-    // beginning, since the mixer keeps no position to resume from.
-    if (!fromStart && Mix_Playing(live->channel))
-        return 0;
-    // Halting also removes the channel's effects, the gain of an earlier start among them.
-    Mix_HaltChannel(live->channel);
-    const float gain = GainOf(live->volume);
-    const Uint16 format = DeviceFormat();
-    const bool preciseGain = format == AUDIO_S16SYS || format == AUDIO_F32SYS;
-    Mix_VolumeChunk(live->chunk, preciseGain ? MIX_MAX_VOLUME : static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
-    Mix_Volume(live->channel, MIX_MAX_VOLUME);
-    if (preciseGain && gain < 1)
-        Mix_RegisterEffect(live->channel, ApplyGain, nullptr, GainToPointer(gain));
-    const int loops = playType == PlatformPlayLoop ? -1 : 0;
-    return Mix_PlayChannel(live->channel, live->chunk, loops) == -1 ? -1 : 0;
+    SDL_LockAudioDevice(AudioDevice());
+    // Without fromStart a sound that is sounding goes on; a silent one starts from its beginning.
+    if (fromStart || !live->playing) {
+        live->playing = true;
+        live->looping = playType == PlatformPlayLoop;
+        live->gain = GainOf(live->volume);
+        live->position = 0;
+    }
+    SDL_UnlockAudioDevice(AudioDevice());
+    return 0;
 }
 
 int PlatformStopSound(int sound)
@@ -165,7 +152,9 @@ int PlatformStopSound(int sound)
     Sound* live = LiveSound(sound);
     if (!live)
         return -1;
-    Mix_HaltChannel(live->channel);
+    SDL_LockAudioDevice(AudioDevice());
+    live->playing = false;
+    SDL_UnlockAudioDevice(AudioDevice());
     return 0;
 }
 
@@ -174,25 +163,36 @@ int PlatformReleaseSound(int sound, int)
     auto found = sounds.find(sound);
     if (found == sounds.end())
         return -1;
-    if (LayerAudioReady())
-        Mix_HaltChannel(found->second.channel);
-    Mix_FreeChunk(found->second.chunk);
+    PcmSamples samples = found->second.samples;
+    SDL_LockAudioDevice(AudioDevice());
     sounds.erase(found);
+    SDL_UnlockAudioDevice(AudioDevice());
+    FreeSoundSamples(&samples);
     return 0;
 }
 
 int PlatformReleaseAllSounds(int)
 {
-    for (auto& [handle, sound] : sounds) {
-        if (LayerAudioReady())
-            Mix_HaltChannel(sound.channel);
-        Mix_FreeChunk(sound.chunk);
-    }
-    sounds.clear();
+    SDL_LockAudioDevice(AudioDevice());
+    std::map<int, Sound> released;
+    released.swap(sounds);
+    SDL_UnlockAudioDevice(AudioDevice());
+    for (auto& [handle, sound] : released)
+        FreeSoundSamples(&sound.samples);
     return 0;
 }
 
 int LayerLiveSoundCount()
 {
     return static_cast<int>(sounds.size());
+}
+
+int LayerPlayingSoundCount()
+{
+    int playing = 0;
+    SDL_LockAudioDevice(AudioDevice());
+    for (const auto& [handle, sound] : sounds)
+        playing += sound.playing;
+    SDL_UnlockAudioDevice(AudioDevice());
+    return playing;
 }

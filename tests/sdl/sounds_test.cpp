@@ -1,8 +1,6 @@
-// Sounds through the SDL layer and SDL_mixer. The level and timing checks record the real
+// Sounds through the SDL layer and its mixing. The level and timing checks record the real
 // mixed output with SDL's disk audio driver.
 #include <gtest/gtest.h>
-
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -30,12 +28,10 @@ protected:
         ASSERT_EQ(PlatformInit(), 0) << ReadLog();
         ASSERT_TRUE(LayerAudioReady());
         ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
-        ASSERT_EQ(format, AUDIO_S16SYS) << "the recording is read as 16-bit samples";
-        rate_ = frequency;
-        channels_ = channels;
+        const SDL_AudioSpec device = AudioDeviceSpec();
+        ASSERT_EQ(device.format, AUDIO_S16SYS) << "the recording is read as 16-bit samples";
+        rate_ = device.freq;
+        channels_ = device.channels;
     }
 
     void TearDown() override
@@ -148,7 +144,7 @@ TEST_F(RecordedSound, VolumeZeroIsSilentAndPlayingAgainRestartsInsteadOfDoubling
     PlatformSetVolume(255, bell);
     PlatformPlaySound(bell, PlatformPlayOnce, 1);
     PlatformPlaySound(bell, PlatformPlayOnce, 1);
-    EXPECT_EQ(Mix_Playing(-1), 1) << "one channel per sound";
+    EXPECT_EQ(LayerPlayingSoundCount(), 1) << "one voice per sound";
     SDL_Delay(200);
     PlatformStopSound(bell);
     SDL_Delay(200);
@@ -180,10 +176,10 @@ TEST(SoundLayer, EveryResourceLoadsAndDeadHandlesDoNothing)
     EXPECT_EQ(PlatformLoadSoundResource(3100, "MUSIC", 1), -1);
     EXPECT_EQ(PlatformLoadSoundResource(110, "CG", 1), -1) << "a picture is no sound";
 
-    // Every sound plays at once on its own channel.
+    // Every sound plays at once, each in its own voice.
     for (int handle : handles)
         EXPECT_EQ(PlatformPlaySound(handle, PlatformPlayLoop, 1), 0);
-    EXPECT_EQ(Mix_Playing(-1), static_cast<int>(handles.size()));
+    EXPECT_EQ(LayerPlayingSoundCount(), static_cast<int>(handles.size()));
 
     EXPECT_EQ(PlatformReleaseSound(handles[0], 0), 0);
     for (int dead : {0, -1, handles[0], 424242}) {
@@ -192,12 +188,12 @@ TEST(SoundLayer, EveryResourceLoadsAndDeadHandlesDoNothing)
         EXPECT_EQ(PlatformStopSound(dead), -1) << dead;
         EXPECT_EQ(PlatformSetVolume(100, dead), -1) << dead;
     }
-    EXPECT_EQ(Mix_Playing(-1), static_cast<int>(handles.size()) - 1) << "the released sound stopped";
+    EXPECT_EQ(LayerPlayingSoundCount(), static_cast<int>(handles.size()) - 1) << "the released sound stopped";
     const int again = PlatformLoadSoundResource(3100, "SE", 1);
     for (int handle : handles)
         EXPECT_NE(again, handle) << "handles are never reused";
     PlatformReleaseAllSounds(0);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(LayerPlayingSoundCount(), 0);
     PlatformEnd();
     const std::string log = ReadLog();
     EXPECT_NE(log.find("SE 3105"), std::string::npos) << log;
