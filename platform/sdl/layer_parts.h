@@ -41,6 +41,7 @@ void JoystickForgetPresses();
 bool JoystickFrameButtons(int device, uint32_t* buttons);
 
 // text.cpp: the default font.
+void TextLoadFontconfig();  // begins loading fontconfig in the background
 void TextStart();
 void TextStop();
 int TextFontSize();

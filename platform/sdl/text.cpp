@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "layer.h"
 #include "layer_parts.h"
@@ -40,6 +41,16 @@ TTF_Font* font = nullptr;
 bool ttfStarted = false;
 CachedText cache[CacheSize];
 unsigned useCounter = 0;
+// Loads fontconfig's configuration and caches, some milliseconds of start-up, while the window
+// opens; the first font lookup waits for it.
+std::thread fontconfigLoading;
+
+void WaitForFontconfig()
+{
+    if (fontconfigLoading.joinable()) {
+        fontconfigLoading.join();
+    }
+}
 
 void ClearCache()
 {
@@ -201,8 +212,16 @@ void TextStart()
     ttfStarted = true;
 }
 
+void TextLoadFontconfig()
+{
+    if (!fontconfigLoading.joinable()) {
+        fontconfigLoading = std::thread([] { FcInit(); });
+    }
+}
+
 void TextStop()
 {
+    WaitForFontconfig();
     CloseFont();
     if (ttfStarted) {
         TTF_Quit();
@@ -233,6 +252,7 @@ int TextWidth(const char* utf8)
 
 int PlatformSetFont(const char* face, int)
 {
+    WaitForFontconfig();
     CloseFont();
     fontFile.clear();
     std::string name;

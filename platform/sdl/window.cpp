@@ -279,6 +279,7 @@ int PlatformInit()
     focused = true;
     framesBegun = false;
     firstFrameLogged = false;
+    TextLoadFontconfig();
     if (!OpenWindow()) {
         ShutDown();
         LogClose();
