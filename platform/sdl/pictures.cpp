@@ -1,6 +1,10 @@
 // Pictures: decoded from the embedded catalogue into surfaces the layer owns, handed to the
 // player as handles that are never given out twice.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -20,6 +24,20 @@ SDL_Surface* LivePicture(int handle)
     return found == pictures.end() ? nullptr : found->second;
 }
 
+// The embedded bytes of a decoded picture are not needed again until it is next loaded: their
+// whole pages are given back, so that the memory the program holds does not grow with every
+// picture a long reading has shown. They lie in the executable's read-only mapping, so a later
+// load reads them again from the page cache.
+void GiveBackPages(const unsigned char* bytes, size_t size)
+{
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(bytes) + page - 1) / page * page;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes) + size) / page * page;
+    if (end > first) {
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    }
+}
+
 }  // namespace
 
 int PlatformLoadPictureResource(int id, const char* type)
@@ -33,6 +51,7 @@ int PlatformLoadPictureResource(int id, const char* type)
     }
     std::string problem;
     SDL_Surface* surface = DecodePicture(resource->data, resource->size, &problem);
+    GiveBackPages(resource->data, resource->size);
     if (!surface) {
         LayerLog("Picture %s %d: cannot decode (%s)", typeName, resourceId, problem.c_str());
         return -1;

@@ -1,7 +1,9 @@
 // Pictures through the SDL layer: loading from the catalogue, drawing onto the canvas,
 // handles, and damaged PNG data.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,53 @@ uint32_t SurfacePixel(const SDL_Surface* surface, int x, int y)
 }
 
 using PictureLayer = HeadlessLayer;
+
+// How many of the whole pages inside the bytes this process has mapped in, read from the
+// present bit of /proc/self/pagemap; -1 when it cannot be read.
+int PresentPages(const unsigned char* bytes, size_t size)
+{
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(bytes) + page - 1) / page;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes) + size) / page;
+    FILE* pagemap = std::fopen("/proc/self/pagemap", "rb");
+    if (!pagemap)
+        return -1;
+    int present = 0;
+    for (uintptr_t number = first; number < end; ++number) {
+        uint64_t entry = 0;
+        if (std::fseek(pagemap, static_cast<long>(number * sizeof entry), SEEK_SET) != 0 ||
+            std::fread(&entry, sizeof entry, 1, pagemap) != 1) {
+            present = -1;
+            break;
+        }
+        present += static_cast<int>(entry >> 63);
+    }
+    std::fclose(pagemap);
+    return present;
+}
+
+TEST_F(PictureLayer, ADecodedPicturesBytesAreGivenBackAndLoadAgain)
+{
+    const EmbeddedResource* resource = FindEmbeddedResource("CG", 2115);  // 1280 x 960, among the largest
+    ASSERT_NE(resource, nullptr);
+    unsigned sum = 0;
+    for (size_t i = 0; i < resource->size; ++i)
+        sum += resource->data[i];
+    ASSERT_GT(PresentPages(resource->data, resource->size), 0) << "read, the pages are mapped in (sum " << sum << ")";
+
+    const int picture = PlatformLoadPictureResource(2115, "CG");
+    ASSERT_GT(picture, 0);
+    EXPECT_EQ(PresentPages(resource->data, resource->size), 0) << "decoded, they are given back";
+
+    const int again = PlatformLoadPictureResource(2115, "CG");
+    ASSERT_GT(again, 0) << "and read again at the next load";
+    PlatformDrawPicture(0, 0, again, 0);
+    SurfacePointer expected = DecodeResource(2115);
+    ASSERT_NE(expected, nullptr);
+    for (int x : {0, 320, 639})
+        EXPECT_EQ(Pixel(x, 479), SurfacePixel(expected.get(), x, 479)) << x;
+    PlatformReleaseAllPictures(0);
+}
 
 TEST_F(PictureLayer, DrawsAPictureUnscaledAtItsPlaceAndClipped)
 {
