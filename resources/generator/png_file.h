@@ -1,5 +1,4 @@
-// Writes a picture as an 8-bit PNG, truecolour or greyscale, non-interlaced, with a pHYs chunk
-// and a tEXt title, compressed with libdeflate.
+// Writes a picture as an 8-bit PNG (png_encode.h), in the encoding chosen for it.
 #pragma once
 
 #include <string>
