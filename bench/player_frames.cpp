@@ -158,11 +158,11 @@ BENCHMARK(PageTurn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetition
 
 int main(int argc, char** argv)
 {
-    // "Log.txt" and the single-copy lock go to a folder of the benchmark's own.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "marrowick-bench-frames";
-    std::filesystem::create_directories(folder);
+    // "Log.txt" and the single-copy lock go to a folder of this run's own.
+    char folder[] = "/tmp/marrowick-bench-frames-XXXXXX";
+    if (!mkdtemp(folder)) return 1;
     std::filesystem::current_path(folder);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder, 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
 
@@ -173,5 +173,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     StopPlayer();
     benchmark::Shutdown();
+    std::filesystem::remove_all(folder);
     return 0;
 }

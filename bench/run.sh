@@ -96,7 +96,7 @@ echo "== Page turn against the decoder alone (picture 5; bench_player_frames wal
 "$build_dir/bench/bench_picture_load" --benchmark_filter=Decode --benchmark_repetitions=7 \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$work/decode.csv"
 "$build_dir/bench/bench_player_frames" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2>/dev/null >"$work/frames.csv"
+  --benchmark_format=csv 2>/dev/null | sed 's|/repeats:[0-9]*||' >"$work/frames.csv"
 # name,iterations,real_time,cpu_time,time_unit,...,label
 decode_ms() {  # id encoding
   awk -F, -v n="\"Decode/$1/$2_median\"" '$1 == n { print $4 }' "$work/decode.csv"
