@@ -54,20 +54,26 @@ float GainOf(int volume)
 // gain is applied to each sample first.
 void MixVoice(Sound& voice, Uint8* stream, uint32_t length)
 {
-    Sint16 scaled[2048];
     const Uint8* from = voice.samples.data + voice.position;  // the samples may lie unaligned
+    voice.position += length;
+    if (voice.gain == 1) {
+        SDL_MixAudioFormat(stream, from, AUDIO_S16SYS, length, SDL_MIX_MAXVOLUME);
+        return;
+    }
+    Sint16 scaled[2048];
     for (uint32_t done = 0; done < length;) {
         const uint32_t count = SDL_min(length - done, static_cast<uint32_t>(sizeof scaled));
         for (uint32_t i = 0; i < count / 2; ++i) {
             Sint16 sample = 0;
             std::memcpy(&sample, from + done + 2 * i, 2);
-            scaled[i] = static_cast<Sint16>(std::lround(sample * voice.gain));
+            // Rounded half away from zero, as lround does, without its call: exact in double.
+            const double value = static_cast<double>(sample * voice.gain);
+            scaled[i] = static_cast<Sint16>(value >= 0 ? value + 0.5 : value - 0.5);
         }
         SDL_MixAudioFormat(stream + done, reinterpret_cast<const Uint8*>(scaled), AUDIO_S16SYS, count,
                            SDL_MIX_MAXVOLUME);
         done += count;
     }
-    voice.position += length;
 }
 
 }  // namespace
