@@ -87,7 +87,8 @@ stop_running() {
 }
 
 first_frame_ms() { sed -n 's/.*First frame presented \(-\?[0-9]*\) ms.*/\1/p' "$1/Log.txt"; }
-cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# Nanoseconds on a CPU of all the process's threads (schedstat: finer than clock ticks).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
 status_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
@@ -150,7 +151,6 @@ echo
 echo "== Start-up, idle CPU and peak memory at 640x480: the player against the bare SDL loop,"
 echo "   started alternately, median of $runs starts each (idle over 4 s; memory on the title"
 echo "   screen, then on the first page of episode 0, against the bare loop after the same time)"
-ticks_per_second=$(getconf CLK_TCK)
 declare -A figures
 for _ in $(seq "$runs"); do
   for who in player bare; do
@@ -159,10 +159,10 @@ for _ in $(seq "$runs"); do
     start_in "$folder" "$who"
     figures[$who-start]+="$(first_frame_ms "$folder") "
     sleep 1
-    before=$(cpu_ticks "$running_pid")
+    before=$(cpu_ns "$running_pid")
     sleep 4
-    after=$(cpu_ticks "$running_pid")
-    figures[$who-idle]+="$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN { print t * 100 / hz / 4 }') "
+    after=$(cpu_ns "$running_pid")
+    figures[$who-idle]+="$(awk -v t=$((after - before)) 'BEGIN { printf "%.3f", t / 4e9 * 100 }') "
     figures[$who-hwm-title]+="$(status_kb "$running_pid" VmHWM) "
     if [ "$who" = player ]; then
       window=$(xdotool search --pid "$running_pid" | head -n1)
