@@ -56,6 +56,7 @@ TEST_F(SoundBytes, RefusesWhatIsNotAPlainPcmWaveThatFitsItsBytes)
         {"a compressed format", Wave(2, 2, 44100, 100)},
         {"no whole sample frame", Wave(1, 2, 44100, 0)},
         {"a rate no hardware plays", Wave(1, 2, 1, 100)},
+        {"more channels than a sample frame carries", Wave(1, 258, 44100, 10)},
         {"no RIFF header", Bytes(64, 0)},
         {"nothing", Bytes{}},
     };
