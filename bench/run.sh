@@ -109,7 +109,6 @@ for id in 2115 115; do
   fastest=
   for encoding in 0 1 2 3; do
     t=$(decode_ms "$id" "$encoding")
-    label=$(awk -F, -v n="\"Decode/$id/${encoding}_median\"" '$1 == n { print $NF }' "$work/decode.csv")
     [ -z "$fastest" ] || awk -v a="$t" -v b="$fastest" 'BEGIN { exit !(a < b) }' && fastest=$t
   done
   chosen=$(decode_ms "$id" -1)
@@ -118,8 +117,8 @@ for id in 2115 115; do
   ratio_line "decode, chosen encoding, $size" "$chosen" "$fastest" ms "the fastest candidate's time"
   ratio_line "page turn, $size" "$(frame_ms PageTurn "$mode")" "$fastest" ms "1.2"
 done
-echo "   decode times of every candidate (ms):"
-awk -F, '/_median/ && /Decode/ { printf "     %-24s %8.3f  %s\n", $1, $4, $NF }' "$work/decode.csv"
+echo "   decode times (ms); encoding -1 is the catalogue's, 0 to 3 no filter and Sub/Up at levels 6, then 9:"
+awk -F, '/_median/ && /Decode/ { printf "     %-24s %8.3f\n", $1, $4 }' "$work/decode.csv"
 
 echo
 echo "== Frame CPU time, present included (aims: today's 0.20/0.67 ms for the title, 0.25/0.88 ms for a page)"
