@@ -96,7 +96,7 @@ echo
 echo "== Page turn against the decoder alone (picture 5; bench_player_frames walks episode 0)"
 "$build_dir/bench/bench_picture_load" --benchmark_filter=Decode --benchmark_repetitions=7 \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$work/decode.csv"
-"$build_dir/bench/bench_player_frames" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+"$build_dir/bench/bench_player_frames" --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null | sed 's|/repeats:[0-9]*||' >"$work/frames.csv"
 # name,iterations,real_time,cpu_time,time_unit,...,label
 decode_ms() {  # id encoding
