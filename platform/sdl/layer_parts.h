@@ -15,8 +15,9 @@ void LayerRunInputHook(bool inQuestionBox);  // the test hook of layer.h, if one
 // clock.cpp: milliseconds since the process started (exec included), or -1 if unknown.
 int MillisecondsSinceProcessStart();
 
-// canvas.cpp: the drawing canvas (LayerCanvas in layer.h), in the given pixels (kept by their
-// owner until CanvasDestroy) or, when they are null, in pixels of its own.
+// canvas.cpp: the shared drawing canvas seen as an SDL surface (LayerCanvas in layer.h), in the
+// given pixels (kept by their owner until CanvasDestroy) or, when they are null, in pixels of
+// its own. "Log.txt" is written by the shared log.cpp (log.h).
 bool CanvasCreate(int width, int height, void* pixels, int pitch);
 void CanvasDestroy();
 
@@ -48,11 +49,6 @@ int TextWidth(const char* utf8); // 0 while no font can draw
 // audio_device.cpp: the audio device behind SDL_mixer (LayerAudioReady in layer.h).
 void AudioStart();
 void AudioStop();
-
-// log.cpp: "Log.txt" (LayerLog in layer.h). A fresh run empties it; a copy that finds another
-// copy running only adds its line to that copy's log.
-void LogStartRun(bool fresh);
-void LogClose();
 
 // instance_lock.cpp: one running copy per user. What went wrong, if anything, is left in
 // `problem` for the log.

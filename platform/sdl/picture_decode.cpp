@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "png_chunks.h"
+
 namespace {
 
 // Larger than any drawing size; a damaged header claiming more is refused before allocating.
@@ -47,24 +49,6 @@ void ReadBytes(png_structp png, png_bytep to, size_t count)
 }
 
 void IgnoreWarning(png_structp, png_const_charp) {}
-
-// Whether every chunk up to IEND lies inside the data. A damaged length that claims more is
-// refused here: libpng would allocate that much for a text chunk before finding the data short.
-bool ChunksFitInside(const unsigned char* bytes, size_t size)
-{
-    for (size_t at = 8; at <= size && size - at >= 12;) {
-        const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
-                              (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        if (length > size - at - 12) {
-            return false;
-        }
-        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) {
-            return true;
-        }
-        at += 12 + length;
-    }
-    return false;
-}
 
 // The row of the surface as read: RGB (3 bytes a pixel) or grey (1) at its end, widened here
 // to XRGB8888 from the left; each write lands at or before bytes already read.
@@ -147,7 +131,7 @@ bool ReadPicture(Decoding* decoding)
 SDL_Surface* DecodePicture(const unsigned char* bytes, size_t size, std::string* problem)
 {
     Decoding decoding{bytes, size, "no data", nullptr, nullptr, nullptr};
-    if (bytes && !ChunksFitInside(bytes, size)) {
+    if (bytes && !PngChunksFitInside(bytes, size)) {
         std::snprintf(decoding.problem, sizeof decoding.problem, "a chunk runs past the end of the data");
     } else if (bytes) {
         std::snprintf(decoding.problem, sizeof decoding.problem, "out of memory");

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "catalogue.h"
+#include "gain.h"
 #include "layer.h"
 #include "platform.h"
 #include "sound_decode.h"
@@ -49,18 +50,6 @@ int FreeChannel()
     if (channel >= Mix_AllocateChannels(-1))
         Mix_AllocateChannels(channel + 1);
     return channel;
-}
-
-// 0..255 as an amplitude factor: 1000 x log10(v / 255) hundredths of a decibel, truncated
-// toward zero; 0 is silence.
-float GainOf(int volume)
-{
-    if (volume <= 0)
-        return 0;
-    if (volume >= 255)
-        return 1;
-    const int hundredths = static_cast<int>(1000 * std::log10(volume / 255.0));
-    return static_cast<float>(std::pow(10.0, hundredths / 2000.0));
 }
 
 Uint16 DeviceFormat()
@@ -149,7 +138,7 @@ int PlatformPlaySound(int sound, int playType, int fromStart)
         return 0;
     // Halting also removes the channel's effects, the gain of an earlier start among them.
     Mix_HaltChannel(live->channel);
-    const float gain = GainOf(live->volume);
+    const float gain = GainOfVolume(live->volume);
     const Uint16 format = DeviceFormat();
     const bool preciseGain = format == AUDIO_S16SYS || format == AUDIO_F32SYS;
     Mix_VolumeChunk(live->chunk, preciseGain ? MIX_MAX_VOLUME : static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));

@@ -4,8 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "log.h"
 
 namespace {
 
