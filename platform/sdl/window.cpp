@@ -4,8 +4,12 @@
 // lends other memory), which stretches it to the window with the aspect ratio kept (black
 // bars) and maps mouse positions back to canvas pixels. OpenGL is never used: on machines
 // without a GPU it would run on a CPU rasteriser at many times the cost.
-#include <string>
+#include <png.h>
 
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
 #include "layer.h"
 #include "layer_parts.h"
 #include "platform.h"
@@ -90,6 +94,44 @@ void ShutDown()
     InstanceLockRelease();
 }
 
+// The window icon: the largest image of the catalogue's icon file (ICON 101), a PNG inside the
+// icon file's directory. A missing or damaged icon leaves SDL's default.
+void SetWindowIcon()
+{
+    const EmbeddedResource* icon = FindEmbeddedResource("ICON", 101);
+    auto u32 = [](const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; };
+    const int count = icon && icon->size >= 6 ? icon->data[4] | icon->data[5] << 8 : 0;
+    uint32_t offset = 0, size = 0, largest = 0;
+    for (int i = 0; i < count && 6 + 16u * (i + 1) <= icon->size; ++i) {
+        const unsigned char* entry = icon->data + 6 + 16 * i;
+        const uint32_t side = entry[0] ? entry[0] : 256;
+        if (side > largest && u32(entry + 12) <= icon->size && u32(entry + 8) <= icon->size - u32(entry + 12)) {
+            largest = side;
+            size = u32(entry + 8);
+            offset = u32(entry + 12);
+        }
+    }
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!size || !png_image_begin_read_from_memory(&image, icon->data + offset, size)) {
+        LayerLog("No window icon: the icon is missing or damaged");
+        return;
+    }
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    SDL_Surface* surface = nullptr;
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32, image.width * 4,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+    png_image_free(&image);
+    if (!surface) {
+        LayerLog("No window icon: the icon is missing or damaged");
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 bool OpenWindow()
 {
     // The window surface must be a plain framebuffer, not one emulated through OpenGL.
@@ -111,6 +153,7 @@ bool OpenWindow()
         LayerLog("Cannot open the window: %s", SDL_GetError());
         return false;
     }
+    SetWindowIcon();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         LayerLog("Cannot make the software renderer: %s", SDL_GetError());

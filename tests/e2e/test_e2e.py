@@ -1,7 +1,9 @@
 """End-to-end: the real program in a real window under Xvfb, driven as a new user would."""
 
 import os
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -179,6 +181,21 @@ class EndToEnd(unittest.TestCase):
         player.key("Escape")
         self.assertEqual(player.wait(), 0)
 
+
+    def test_window_carries_the_embedded_icon(self):
+        player = self.start()
+        width, height, argb = player.icon()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "icon.ico")
+            subprocess.run([DUMP_TOOL, "ICON", "101", path], check=True)
+            # The largest image of the icon file, the one the window shows.
+            rgba = subprocess.run(["convert", path + "[3]", "-depth", "8", "rgba:-"], capture_output=True,
+                                  check=True).stdout
+        self.assertEqual((width, height), (256, 256))
+        expected = [a << 24 | r << 16 | g << 8 | b for r, g, b, a in zip(*[iter(rgba)] * 4)]
+        self.assertEqual(argb, expected)
+        player.key("Escape")
+        self.assertEqual(player.wait(), 0)
 
 if __name__ == "__main__":
     if not EXECUTABLE and len(sys.argv) > 2:
