@@ -120,6 +120,10 @@ watch_session() {
   done
 }
 
+if [ "$1" = --watch-session ]; then
+  watch_session
+fi
+
 # Under the lock: make the session if needed, start its watcher, register this call.
 exec 9>"$session/lock"
 flock 9
@@ -128,9 +132,9 @@ if [ -f "$session/state" ]; then
 fi
 [ -f "$session/state" ] || create_session
 if [ "$shared" = 1 ] && ! alive "$(cat "$session/watcher" 2>/dev/null)"; then
-  (exec 9>&-; watch_session) </dev/null >/dev/null 2>&1 &
+  # In a session of its own, so that a signal to the caller's process group leaves it running.
+  MARROWICK_WINE_SESSION=$session setsid "$0" --watch-session </dev/null >/dev/null 2>&1 9>&- &
   echo $! > "$session/watcher"
-  disown
 fi
 touch "$session/calls/$$"
 exec 9>&-
