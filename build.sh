@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds, and then runs the player ("run") or every test ("test").
+# Sets up a Debian 12 machine, builds, and then runs the player ("run"), runs every test ("test"),
+# or cross-builds the Windows program ("windows": build-windows/marrowick.exe).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,6 +11,10 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3
+  # The Windows program: MinGW-w64 (POSIX threads) and its resource compiler; its tests under
+  # Wine, read from outside with pefile.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  wine wine64 python3-pefile
 )
 
 install_packages() {
@@ -33,6 +38,28 @@ build() {  # build <dir> [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
+# The Windows program, cross-built with the resources a Linux tree generated (given folder).
+build_windows() {  # build_windows <generated folder> [cmake options...]
+  local resources=$1
+  shift
+  cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.toolchain.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DMARROWICK_RESOURCE_DIR="$resources" "$@" >/dev/null
+  cmake --build build-windows -j "$jobs"
+}
+
+# The generated pictures, sounds and icon alone, in build-resources/resources/generated.
+build_resources() {
+  cmake -S . -B build-resources -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARROWICK_TESTS=OFF -DMARROWICK_BENCH=OFF \
+    >/dev/null
+  cmake --build build-resources -j "$jobs" --target generated_resources
+}
+
+# The Windows tests: the Win32 layer's own under Wine, the PE checks, the end-to-end runs.
+test_windows() {  # test_windows <generated folder>
+  build_windows "$1" -DMARROWICK_TESTS=ON
+  (cd build-windows && ctest --output-on-failure -j "$jobs")
+}
+
 case "${1:-}" in
   run)
     install_packages
@@ -52,9 +79,16 @@ case "${1:-}" in
       -DMARROWICK_BENCH=OFF -DMARROWICK_RESOURCE_DIR="$PWD/build/resources/generated" >/dev/null
     cmake --build build-fuzz -j "$jobs" --target fuzz_script_cutter fuzz_picture_decode fuzz_sound_load fuzz_seeds
     (cd build-fuzz && ctest -R '^fuzz[.]' --output-on-failure -j "$jobs")
+    # The Windows program from the same generated resources.
+    test_windows "$PWD/build/resources/generated"
+    ;;
+  windows)
+    install_packages
+    build_resources
+    build_windows "$PWD/build-resources/resources/generated" -DMARROWICK_TESTS=OFF
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac
