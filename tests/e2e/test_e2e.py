@@ -181,7 +181,6 @@ class EndToEnd(unittest.TestCase):
         player.key("Escape")
         self.assertEqual(player.wait(), 0)
 
-
     def test_window_carries_the_embedded_icon(self):
         player = self.start()
         width, height, argb = player.icon()
@@ -196,6 +195,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(argb, expected)
         player.key("Escape")
         self.assertEqual(player.wait(), 0)
+
 
 if __name__ == "__main__":
     if not EXECUTABLE and len(sys.argv) > 2:
