@@ -70,7 +70,7 @@ class WineEndToEnd(unittest.TestCase):
         title = wine_harness.embedded_picture(EXECUTABLE, 110)
         # Away from the buttons and the speed line: the picture itself.
         self.assertSameBlock(shot, title, 300, 80, 40, "title picture")
-        self.assertSameBlock(shot, title, 560, 200, 40, "title picture")
+        self.assertSameBlock(shot, title, 40, 380, 40, "title picture")
         player.key("Escape")
         self.assertEqual(player.wait(), 0)
         self.assertEqual(harness.option_file(self.folder), DEFAULT_OPTIONS)
