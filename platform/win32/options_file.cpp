@@ -1,8 +1,9 @@
 // The options file by Windows' own rules. Reading opens it for reading and writing with no
 // sharing, so a file that is read-only or held open by another process is the system's own
-// refusal. Saving holds the old file the same way (letting only the replacement through),
-// writes the new content to a temporary file in the same folder, flushes it to disk, and moves
-// it over the old file in one step: a failure part-way leaves the old content whole.
+// refusal. Saving holds the old file the same way while it writes the new content to a
+// temporary file in the same folder and flushes it to disk, then lets go of the old file and
+// moves the new one over it in one step: a failure part-way leaves the old content whole.
+// (The move cannot replace a file this process still holds open, under Wine at least.)
 #include "layer.h"
 #include "platform.h"
 
@@ -13,6 +14,19 @@ std::wstring FolderOf(const std::wstring& name)
 {
     const size_t slash = name.find_last_of(L"\\/");
     return slash == std::wstring::npos ? L"." : name.substr(0, slash + 1);
+}
+
+// Opens the file for reading and writing with no sharing. The read-only attribute is checked
+// as well, since the system lets an administrator (and Wine's root) open such a file anyway.
+HANDLE OpenAlone(const std::wstring& name)
+{
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
 }
 
 int Reason(DWORD error)
@@ -37,8 +51,7 @@ bool WriteAll(HANDLE file, const unsigned char* bytes, int count)
 
 int PlatformReadOptionsFile(const char* name, unsigned char* bytes, int capacity)
 {
-    HANDLE file = CreateFileW(Utf16(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = OpenAlone(Utf16(name));
     if (file == INVALID_HANDLE_VALUE) {
         return -1;
     }
@@ -57,10 +70,8 @@ int PlatformReadOptionsFile(const char* name, unsigned char* bytes, int capacity
 int PlatformWriteOptionsFile(const char* name, const unsigned char* bytes, int count)
 {
     const std::wstring target = Utf16(name);
-    // Held for the whole save, so no other process reads or writes it meanwhile; only the
-    // move below may replace it.
-    HANDLE held = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Held while the new content is written, so no other process reads or writes it meanwhile.
+    HANDLE held = OpenAlone(target);
     if (held == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_NOT_FOUND) {
         return Reason(GetLastError());
     }
@@ -75,6 +86,10 @@ int PlatformWriteOptionsFile(const char* name, const unsigned char* bytes, int c
         error = written ? 0 : GetLastError();
         if (file != INVALID_HANDLE_VALUE) {
             CloseHandle(file);
+        }
+        if (held != INVALID_HANDLE_VALUE) {
+            CloseHandle(held);
+            held = INVALID_HANDLE_VALUE;
         }
         if (written && !MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             written = false;
