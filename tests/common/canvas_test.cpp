@@ -8,29 +8,12 @@
 #include <vector>
 
 #include "canvas.h"
+#include "canvas_pixels.h"
 #include "platform.h"
 
 namespace {
 
 constexpr uint32_t White = 0xFFFFFF;
-
-uint32_t Pixel(int x, int y)
-{
-    const CanvasPixels* canvas = CurrentCanvas();
-    return reinterpret_cast<const uint32_t*>(canvas->pixels + y * canvas->pitch)[x] & 0xFFFFFFu;
-}
-
-int CountPixels(uint32_t color)
-{
-    const CanvasPixels* canvas = CurrentCanvas();
-    int count = 0;
-    for (int y = 0; y < canvas->height; ++y) {
-        for (int x = 0; x < canvas->width; ++x) {
-            count += Pixel(x, y) == color;
-        }
-    }
-    return count;
-}
 
 // A 640x480 canvas in pixels of its own.
 class CanvasTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "canvas_pixels.h"
 #include "layer.h"
 #include "platform.h"
 
@@ -53,12 +54,6 @@ inline std::string ReadLog()
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-inline uint32_t Pixel(int x, int y)
-{
-    const CanvasPixels* canvas = CurrentCanvas();
-    return reinterpret_cast<const uint32_t*>(canvas->pixels + y * canvas->pitch)[x] & 0xFFFFFFu;
 }
 
 // Runs the window's messages, as the start of a frame does.
