@@ -144,4 +144,22 @@ TEST_F(InputTest, PositionsBesideTheStretchedPictureLieOutsideIt)
     }
 }
 
+TEST_F(InputTest, ThePlayersJoystickRecordReachesTheSystemsFunction)
+{
+    // Wine's test machine has no joystick: the system answers with its own error, and pad 1
+    // has no joystick buttons. A record that is too small is refused before it is written.
+    JOYINFOEX record{};
+    record.dwSize = sizeof record;
+    record.dwFlags = JoyReturnX | JoyReturnY | JoyReturnButtons;
+    const uint32_t result = joyGetPosEx(0, &record);
+    if (result == JoyErrorNone) {
+        GTEST_SKIP() << "a joystick is attached";
+    }
+    EXPECT_TRUE(result == JoyErrorUnplugged || result == 165u) << result;  // unplugged, or no such device
+    EXPECT_EQ(PlatformPadState(1), 0);
+    JOYINFOEX tooSmall{};
+    tooSmall.dwSize = 8;
+    EXPECT_NE(joyGetPosEx(0, &tooSmall), JoyErrorNone);
+}
+
 }  // namespace
