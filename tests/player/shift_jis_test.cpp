@@ -3,18 +3,20 @@
 
 #include <ostream>
 
+#include "case_names.h"
 #include "player.h"
 
 namespace {
 
 struct LengthCase {
+    const char* name;
     const char* text;
     int32_t bytes;
 };
 
-std::ostream& operator<<(std::ostream& out, const LengthCase& c)
+void PrintTo(const LengthCase& c, std::ostream* out)
 {
-    return out << '"' << c.text << "\" -> " << c.bytes;
+    *out << c.name;
 }
 
 class ShiftJisLengthTest : public ::testing::TestWithParam<LengthCase> {};
@@ -25,8 +27,11 @@ TEST_P(ShiftJisLengthTest, CountsAsciiAndHalfWidthKatakanaAsOneByteAndTheRestAsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, ShiftJisLengthTest,
-                         ::testing::Values(LengthCase{"ﾃｷｽﾄ有り", 8}, LengthCase{"640×480 ", 9},
-                                           LengthCase{"ＥＮＤ", 6}, LengthCase{"", 0},
-                                           LengthCase{"効果音有り", 10}));
+                         ::testing::Values(LengthCase{"half-width katakana and kanji", "ﾃｷｽﾄ有り", 8},
+                                           LengthCase{"digits and the times sign", "640×480 ", 9},
+                                           LengthCase{"full-width letters", "ＥＮＤ", 6},
+                                           LengthCase{"empty", "", 0},
+                                           LengthCase{"kanji and kana", "効果音有り", 10}),
+                         PrintedName<LengthCase>);
 
 }  // namespace
