@@ -260,6 +260,9 @@ TEST_P(JoystickTest, ARecordTooSmallIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndController, JoystickTest,
-                         ::testing::Values(SDL_JOYSTICK_TYPE_UNKNOWN, SDL_JOYSTICK_TYPE_GAMECONTROLLER));
+                         ::testing::Values(SDL_JOYSTICK_TYPE_UNKNOWN, SDL_JOYSTICK_TYPE_GAMECONTROLLER),
+                         [](const ::testing::TestParamInfo<SDL_JoystickType>& info) {
+                             return info.param == SDL_JOYSTICK_TYPE_GAMECONTROLLER ? "Controller" : "PlainJoystick";
+                         });
 
 }  // namespace
