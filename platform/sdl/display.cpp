@@ -32,19 +32,28 @@ bool AskedFor(const char* driver)
     return false;
 }
 
-// Xlib calls this once its connection has failed, in place of ending the process. From libX11
-// 1.7 on it may return: the display is then marked dead and every later request on it returns
-// at once, so SDL's calls unwind normally. A longjmp out of Xlib instead would leave its locks
-// and SDL's state half-changed. The loss is recorded and a quit queued, so the player's own
-// shut-down runs and saves its options; PlatformEnd then leaves the dead display alone.
+// Xlib calls this, the connection's exit handler, once the connection has failed, in place of
+// ending the process. From libX11 1.7 on it may return: the display is then marked dead and
+// every later request on it returns at once, so SDL's calls unwind normally. A longjmp out of
+// Xlib instead would leave its locks and SDL's state half-changed. Only the loss is recorded:
+// the layer reports it as a quit at the next PlatformProcessMessages (it queues no event, since
+// waking a waiting SDL goes through a second connection to the same dead server), the player's
+// own shut-down runs and saves its options, and PlatformEnd leaves the dead display alone.
 void LoseDisplay(Display*, void*)
 {
     if (displayLost) return;
     displayLost = true;
     LayerLog("The display was lost: ending the run as if asked to quit");
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+}
+
+// Xlib's handler of a failed connection, called before the connection's exit handler. Xlib's
+// own prints and ends the process; this one returns, so that the exit handler runs. (Xlib
+// reads the exit handler before calling this one, so only connections given one beforehand
+// are saved: the window's. SDL's second one serves only to wake a wait from another thread,
+// which the player never does.)
+int LeaveToExitHandler(Display*)
+{
+    return 0;
 }
 
 }  // namespace
@@ -79,6 +88,7 @@ void DisplayWatchForLoss(SDL_Window* window)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XSetIOErrorHandler(LeaveToExitHandler);
         XSetIOErrorExitHandler(info.info.x11.display, LoseDisplay, nullptr);
     }
 }

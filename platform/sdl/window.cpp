@@ -149,7 +149,7 @@ SDL_Window* LayerWindow()
 
 bool LayerQuitRequested()
 {
-    return quitRequested;
+    return quitRequested || DisplayLost();
 }
 
 void LayerSetInputHook(LayerInputHook hook)
@@ -329,16 +329,15 @@ int PlatformProcessMessages()
         LayerHandleEvent(event);
     }
     // Minimised or without input focus the program pauses here until it is active or closed.
-    while (!quitRequested && !DisplayLost() && (minimised || !focused)) {
-        if (!SDL_WaitEvent(&event)) {
-            LayerLog("Waiting for events failed: %s", SDL_GetError());
-            break;
+    // The wait is cut into short ones so that a lost display, which sends no event, is seen.
+    while (!LayerQuitRequested() && (minimised || !focused)) {
+        if (SDL_WaitEventTimeout(&event, 100)) {
+            LayerHandleEvent(event);
         }
-        LayerHandleEvent(event);
     }
     InputTakeFrame();
     JoystickTakeFrame();
-    return quitRequested ? -1 : 0;
+    return LayerQuitRequested() ? -1 : 0;
 }
 
 int PlatformFlip()
