@@ -56,8 +56,30 @@ std::vector<png_byte> Row(const PngKind& kind, int width, int y)
 
 }  // namespace
 
+const PngKind PngKinds[] = {
+    {"rgb", PNG_COLOR_TYPE_RGB, 8, false},
+    {"grey", PNG_COLOR_TYPE_GRAY, 8, false},
+    {"rgb_interlaced", PNG_COLOR_TYPE_RGB, 8, true},
+    {"rgb_16", PNG_COLOR_TYPE_RGB, 16, false},
+    {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false},
+    {"rgba_16", PNG_COLOR_TYPE_RGB_ALPHA, 16, false},
+    {"palette", PNG_COLOR_TYPE_PALETTE, 8, false},
+    {"palette_interlaced", PNG_COLOR_TYPE_PALETTE, 8, true},
+    {"grey_1", PNG_COLOR_TYPE_GRAY, 1, false},
+    {"grey_2", PNG_COLOR_TYPE_GRAY, 2, false},
+    {"grey_4", PNG_COLOR_TYPE_GRAY, 4, false},
+    {"grey_4_interlaced", PNG_COLOR_TYPE_GRAY, 4, true},
+    {"grey_16", PNG_COLOR_TYPE_GRAY, 16, false},
+    {"grey_alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false},
+    {"grey_alpha_16", PNG_COLOR_TYPE_GRAY_ALPHA, 16, false},
+};
+const int PngKindCount = sizeof PngKinds / sizeof PngKinds[0];
+
 uint32_t PngKindPixel(const PngKind& kind, int x, int y)
 {
+    if (IsGrey(kind) && kind.bitDepth == 1) {
+        return (x + y) % 2 ? 0xFFFFFFu : 0u;
+    }
     if (IsGrey(kind)) {
         return 0x55u * static_cast<uint32_t>((x + y) % 4) * 0x010101u;
     }

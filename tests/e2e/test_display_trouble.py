@@ -68,20 +68,7 @@ class SilentXServer:
         os.unlink(self.lock)
 
 
-class DisplayTrouble(unittest.TestCase):
-    def setUp(self):
-        self.display = harness.Display()
-        self.folder = harness.fresh_folder()
-        self.processes = []
-
-    def tearDown(self):
-        for process in self.processes:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        self.display.close()
-        harness.remove_folder(self.folder)
-
+class DisplayTrouble(harness.PlayerTestCase):
     def read_log(self):
         with open(os.path.join(self.folder, "Log.txt"), encoding="utf-8", errors="replace") as log:
             return log.read()

@@ -1,6 +1,6 @@
 // The picture decoder's two roads: 8-bit RGB and grey rows (what the catalogue holds) are
 // widened in place, every other kind of PNG goes through libpng's transformations. A small
-// picture of odd width is written here in each kind and must decode to the same pixels.
+// picture of odd width is written in each kind (png_kinds.h) and must decode to the same pixels.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -17,21 +17,8 @@ constexpr int Height = 3;
 
 TEST(PictureDecode, EveryKindOfPngDecodesToTheSamePixels)
 {
-    const PngKind kinds[] = {
-        {"RGB, 8 bits", PNG_COLOR_TYPE_RGB, 8, false},
-        {"grey, 8 bits", PNG_COLOR_TYPE_GRAY, 8, false},
-        {"RGB, 8 bits, interlaced", PNG_COLOR_TYPE_RGB, 8, true},
-        {"RGB, 16 bits", PNG_COLOR_TYPE_RGB, 16, false},
-        {"RGB and alpha", PNG_COLOR_TYPE_RGB_ALPHA, 8, false},
-        {"palette", PNG_COLOR_TYPE_PALETTE, 8, false},
-        {"grey, 2 bits", PNG_COLOR_TYPE_GRAY, 2, false},
-        {"grey, 4 bits, interlaced", PNG_COLOR_TYPE_GRAY, 4, true},
-        {"palette, interlaced", PNG_COLOR_TYPE_PALETTE, 8, true},
-        {"RGB and alpha, 16 bits", PNG_COLOR_TYPE_RGB_ALPHA, 16, false},
-        {"grey, 16 bits", PNG_COLOR_TYPE_GRAY, 16, false},
-        {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false},
-    };
-    for (const PngKind& kind : kinds) {
+    for (int k = 0; k < PngKindCount; ++k) {
+        const PngKind& kind = PngKinds[k];
         SCOPED_TRACE(kind.name);
         const std::vector<unsigned char> bytes = EncodePng(kind, Width, Height);
         ASSERT_FALSE(bytes.empty()) << "cannot write it";
