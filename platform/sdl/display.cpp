@@ -64,6 +64,9 @@ bool DisplayOpen(char* problem, size_t size)
     displayLost = false;
     // The window surface must be a plain framebuffer, not one emulated through OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A termination signal must end a start that waits for a display: SDL's handlers would only
+    // note it for a frame loop not yet running (the layer watches for it once the display is open).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::snprintf(problem, size, "Cannot open a display: %s", SDL_GetError());
         return false;

@@ -29,6 +29,12 @@ bool DisplayOpen(char* problem, size_t size);
 void DisplayWatchForLoss(SDL_Window* window);
 bool DisplayLost();
 
+// termination.cpp: SIGINT and SIGTERM noted as a quit request while watched (SDL's own
+// handlers are never installed).
+void TerminationWatchStart();
+void TerminationWatchStop();
+bool TerminationRequested();
+
 // canvas.cpp: the drawing canvas (LayerCanvas in layer.h), in the given pixels (kept by their
 // owner until CanvasDestroy) or, when they are null, in pixels of its own.
 bool CanvasCreate(int width, int height, void* pixels, int pitch);

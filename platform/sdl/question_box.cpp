@@ -212,6 +212,10 @@ int MessageBoxA(void*, const char* text, const char* caption, uint32_t flags)
         LayerRunInputHook(true);
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, 250)) {
+            // A termination signal or a lost display sends no event.
+            if (LayerQuitRequested()) {
+                answer = Choice::No;
+            }
             continue;
         }
         LayerHandleEvent(event);

@@ -96,6 +96,7 @@ void ShutDown()
     if (!DisplayLost()) {
         SDL_Quit();
     }
+    TerminationWatchStop();
     InstanceLockRelease();
 }
 
@@ -149,7 +150,7 @@ SDL_Window* LayerWindow()
 
 bool LayerQuitRequested()
 {
-    return quitRequested || DisplayLost();
+    return quitRequested || DisplayLost() || TerminationRequested();
 }
 
 void LayerSetInputHook(LayerInputHook hook)
@@ -205,7 +206,7 @@ void LayerPresentAgain()
 void LayerHandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:  // also what SDL makes of SIGINT and SIGTERM
+    case SDL_QUIT:
         quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
@@ -277,6 +278,7 @@ int PlatformInit()
         LogClose();
         return -1;
     }
+    TerminationWatchStart();
     // Only one copy runs now, so a temporary options file left by a killed save is stale.
     if (lock == InstanceLock::Taken) {
         if (const int removed = OptionsFileRemoveStaleTemporaries()) {

@@ -11,7 +11,8 @@ import unittest
 import harness
 
 EXECUTABLE = os.environ.get("MARROWICK_EXECUTABLE", "")
-MUSIC_OFF = (580, 340)  # the title screen's "music off" button at 640x480
+MUSIC_OFF = (580, 340)  # buttons of the title screen at 640x480
+SIZE_960 = (155, 10)
 
 
 class SilentXServer:
@@ -92,6 +93,10 @@ class DisplayTrouble(harness.PlayerTestCase):
         player.key("Escape")
         self.assertEqual(player.wait(), 0)
 
+        # Still waiting for its display, the first start ends on a termination signal.
+        hung.send_signal(signal.SIGTERM)
+        self.assertEqual(hung.wait(timeout=10), -signal.SIGTERM)
+
     def test_losing_the_display_ends_the_run_as_a_quit_and_keeps_the_options(self):
         player = harness.Player(EXECUTABLE, self.display, self.folder)
         self.processes.append(player.process)
@@ -100,6 +105,18 @@ class DisplayTrouble(harness.PlayerTestCase):
         self.display.close()
         self.assertEqual(player.wait(), 0)
         self.assertEqual(harness.option_fields(self.folder)[5], 1, "music off, saved")
+        log = self.read_log()
+        self.assertIn("The display was lost", log)
+        self.assertIn("End of run", log)
+
+    def test_losing_the_display_while_the_question_box_waits_ends_the_run_too(self):
+        player = harness.Player(EXECUTABLE, self.display, self.folder)
+        self.processes.append(player.process)
+        time.sleep(0.6)
+        player.click(*SIZE_960, pause=0.8)
+        self.display.close()
+        self.assertEqual(player.wait(), 0)
+        self.assertEqual(harness.option_fields(self.folder)[0], 0, "the size not changed")
         log = self.read_log()
         self.assertIn("The display was lost", log)
         self.assertIn("End of run", log)
