@@ -97,30 +97,25 @@ class DisplayTrouble(harness.PlayerTestCase):
         hung.send_signal(signal.SIGTERM)
         self.assertEqual(hung.wait(timeout=10), -signal.SIGTERM)
 
-    def test_losing_the_display_ends_the_run_as_a_quit_and_keeps_the_options(self):
+    def click_and_lose_the_display(self, button, pause):
+        """Clicks a title button, takes the display away, and checks the run ended as a quit."""
         player = harness.Player(EXECUTABLE, self.display, self.folder)
         self.processes.append(player.process)
         time.sleep(0.6)
-        player.click(*MUSIC_OFF)
+        player.click(*button, pause=pause)
         self.display.close()
         self.assertEqual(player.wait(), 0)
-        self.assertEqual(harness.option_fields(self.folder)[5], 1, "music off, saved")
         log = self.read_log()
         self.assertIn("The display was lost", log)
         self.assertIn("End of run", log)
+
+    def test_losing_the_display_ends_the_run_as_a_quit_and_keeps_the_options(self):
+        self.click_and_lose_the_display(MUSIC_OFF, pause=0.35)
+        self.assertEqual(harness.option_fields(self.folder)[5], 1, "music off, saved")
 
     def test_losing_the_display_while_the_question_box_waits_ends_the_run_too(self):
-        player = harness.Player(EXECUTABLE, self.display, self.folder)
-        self.processes.append(player.process)
-        time.sleep(0.6)
-        player.click(*SIZE_960, pause=0.8)
-        self.display.close()
-        self.assertEqual(player.wait(), 0)
+        self.click_and_lose_the_display(SIZE_960, pause=0.8)
         self.assertEqual(harness.option_fields(self.folder)[0], 0, "the size not changed")
-        log = self.read_log()
-        self.assertIn("The display was lost", log)
-        self.assertIn("End of run", log)
-
 
 if __name__ == "__main__":
     unittest.main()
