@@ -65,7 +65,7 @@ start_player() {  # folder
 }
 
 stop_player() {
-  kill "$player_pid" 2>/dev/null || true  # SDL turns SIGTERM into a quit: a normal end
+  kill "$player_pid" 2>/dev/null || true  # the layer turns SIGTERM into a quit: a normal end
   wait "$player_pid" 2>/dev/null || true
   player_pid=
 }
