@@ -96,7 +96,7 @@ TEST_F(LayerHooksTest, TheFirstFrameOfTheLoopIsLoggedOnceWithTheTimeSinceStart)
 
 // The process has lived well over a second before main() is marked: that time, which the
 // loader and whoever started the process spent, is not the program's start-up.
-TEST(FirstFrame, IsCountedFromMainNotFromTheProcesssCreation)
+TEST(FirstFrame, IsCountedFromMainNotFromTheProcessCreation)
 {
     constexpr int LivedBeforeMain = 1500;
     std::this_thread::sleep_for(std::chrono::milliseconds(LivedBeforeMain));
