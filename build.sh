@@ -26,32 +26,42 @@ install_packages() {
 
 jobs=$(nproc)
 
+# Every build folder takes the pictures and sounds generated once, in a folder of their own.
+resources=$PWD/build-resources/resources/generated
+
+build_resources() {
+  cmake -S . -B build-resources -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARROWICK_TESTS=OFF -DMARROWICK_BENCH=OFF \
+    >/dev/null
+  cmake --build build-resources -j "$jobs" --target generated_resources
+}
+
 build() {  # build <dir> [cmake options...]
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DMARROWICK_RESOURCE_DIR="$resources" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
 case "${1:-}" in
   run)
     install_packages
-    build build -DCMAKE_BUILD_TYPE=Release -DMARROWICK_TESTS=OFF -DMARROWICK_BENCH=OFF
-    exec ./build/marrowick
+    build_resources
+    build build-run -DCMAKE_BUILD_TYPE=Release -DMARROWICK_TESTS=OFF -DMARROWICK_BENCH=OFF
+    exec ./build-run/marrowick
     ;;
   test)
     install_packages
-    # The plain build generates the resources once; the sanitizer build reuses them.
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    (cd build && ctest --output-on-failure -j "$jobs")
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMARROWICK_SANITIZE=ON -DMARROWICK_BENCH=OFF \
-      -DMARROWICK_RESOURCE_DIR="$PWD/build/resources/generated"
-    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+    build_resources
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARROWICK_TESTS=ON
+    (cd build && ctest --no-tests=error --output-on-failure -j "$jobs")
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMARROWICK_SANITIZE=ON -DMARROWICK_TESTS=ON -DMARROWICK_BENCH=OFF
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --no-tests=error --output-on-failure -j "$jobs")
     # The fuzz targets need clang's libFuzzer; a short run of each.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMARROWICK_FUZZ=ON \
-      -DMARROWICK_BENCH=OFF -DMARROWICK_RESOURCE_DIR="$PWD/build/resources/generated" >/dev/null
+      -DMARROWICK_TESTS=ON -DMARROWICK_BENCH=OFF -DMARROWICK_RESOURCE_DIR="$resources" >/dev/null
     cmake --build build-fuzz -j "$jobs" --target fuzz_script_cutter fuzz_picture_decode fuzz_sound_load fuzz_seeds
-    (cd build-fuzz && ctest -R '^fuzz[.]' --output-on-failure -j "$jobs")
+    (cd build-fuzz && ctest --no-tests=error -R '^fuzz[.]' --output-on-failure -j "$jobs")
     ;;
   *)
     echo "usage: $0 run|test" >&2

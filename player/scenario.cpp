@@ -74,8 +74,9 @@ void PlayPage()
         return;
     }
     if (TextBoxHidden == 0) {
-        if ((Pressed(TurnButton) || Pressed(HeldTurnButton) || WheelSteps == -1) && !TurnPage(+1)) return;
-        if (WheelSteps == 1 && !TurnPage(-1)) return;
+        // Any number of wheel steps in one frame turns one page, as a single step does.
+        if ((Pressed(TurnButton) || Pressed(HeldTurnButton) || WheelSteps <= -1) && !TurnPage(+1)) return;
+        if (WheelSteps >= 1 && !TurnPage(-1)) return;
     }
     if (PagePictureNumber[CurrentPage] == -1) {
         DrawBlackScreen();

@@ -448,20 +448,38 @@ INSTANTIATE_TEST_SUITE_P(Modes, BlackScreenTest,
                                            BlackCase{-1, "PlatformDrawBox(0,0,640,480,000000,1)"}),
                          PrintedName<BlackCase>);
 
-class WheelCountTest : public ScenarioTest, public ::testing::WithParamInterface<int32_t> {};
+// Several wheel steps in one frame turn one page, as one step does; none turns nothing.
+struct WheelCountCase {
+    const char* name;
+    int32_t steps;
+    int32_t pageAfter;  // from page 1
+};
 
-TEST_P(WheelCountTest, OnlyASingleStepTurns)
+void PrintTo(const WheelCountCase& c, std::ostream* out)
 {
-    EnterEpisode(0);
-    Frame();
-    WheelSteps = GetParam();
-    const Calls frame = Frame();
-    EXPECT_TRUE(Only(frame, {"PlatformReleasePicture", "PlatformLoadPictureResource"}).empty());
-    EXPECT_TRUE(Has(frame, DrawPictureCall(PagePicture)));
-    EXPECT_EQ(CurrentPage, 0);
+    *out << c.name << " (" << c.steps << " steps)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, WheelCountTest, ::testing::Values(2, -2, 0), NumberAfter("steps"));
+class WheelCountTest : public ScenarioTest, public ::testing::WithParamInterface<WheelCountCase> {};
+
+TEST_P(WheelCountTest, TurnsOnePageAtMost)
+{
+    EnterEpisode(0);
+    WheelSteps = -1;
+    Frame();
+    ASSERT_EQ(CurrentPage, 1);
+    WheelSteps = GetParam().steps;
+    const Calls frame = Frame();
+    EXPECT_EQ(CurrentPage, GetParam().pageAfter);
+    EXPECT_EQ(Only(frame, {"PlatformLoadPictureResource"}).size(), GetParam().pageAfter == 1 ? 0u : 1u);
+    EXPECT_TRUE(Has(frame, DrawPictureCall(PagePicture)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WheelCountTest,
+                         ::testing::Values(WheelCountCase{"TwoAway", 2, 0}, WheelCountCase{"FiveAway", 5, 0},
+                                           WheelCountCase{"TwoToward", -2, 2}, WheelCountCase{"ThreeToward", -3, 2},
+                                           WheelCountCase{"None", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioTest, WheelStepTowardTheViewerTurnsForward)
 {
