@@ -8,14 +8,15 @@
 # Everything runs on an Xvfb of its own with SDL's x11 driver; sound on SDL's dummy driver.
 #
 # Environment: BENCH_BUILD_DIR (default: build-bench/ in the repository),
-# MARROWICK_RESOURCE_DIR (generated resources of another tree; by default build/'s, if present).
+# MARROWICK_RESOURCE_DIR (generated resources of another tree; by default those ./build.sh makes in
+# build-resources/, if present).
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BENCH_BUILD_DIR:-$source_dir/build-bench}
 resources=${MARROWICK_RESOURCE_DIR:-}
-if [ -z "$resources" ] && [ -d "$source_dir/build/resources/generated/cg" ]; then
-  resources=$source_dir/build/resources/generated
+if [ -z "$resources" ] && [ -d "$source_dir/build-resources/resources/generated/cg" ]; then
+  resources=$source_dir/build-resources/resources/generated
 fi
 
 echo "== Building (Release) in $build_dir${resources:+, resources from $resources}"
@@ -64,7 +65,7 @@ start_player() {  # folder
 }
 
 stop_player() {
-  kill "$player_pid" 2>/dev/null || true  # SDL turns SIGTERM into a quit: a normal end
+  kill "$player_pid" 2>/dev/null || true  # the layer turns SIGTERM into a quit: a normal end
   wait "$player_pid" 2>/dev/null || true
   player_pid=
 }

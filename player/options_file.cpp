@@ -1,5 +1,7 @@
 // The options file "Option.Dat": the nine fields of the options record, 36 bytes,
 // little-endian, read over the defaults at start-up and written back at exit.
+#include <cstdint>
+
 #include "platform.h"
 #include "player.h"
 #include "player_state.h"
@@ -42,7 +44,7 @@ void LoadOptions()
     EncodeOptions(Options, bytes);
 
     // A short file replaces only the bytes it holds, from offset 0 on.
-    if (PlatformReadOptionsFile(OptionsFileName, bytes, OptionsFileSize) > 0) DecodeOptions(bytes, Options);
+    if (PlatformReadOptionsFile(OptionsFileName, bytes, OptionsFileSize) >= 0) DecodeOptions(bytes, Options);
 
     int width = 640;
     int height = 480;

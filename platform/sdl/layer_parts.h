@@ -12,8 +12,28 @@ void LayerHandleEvent(const SDL_Event& event);
 bool LayerQuitRequested();  // the window was closed or the process told to quit
 void LayerRunInputHook(bool inQuestionBox);  // the test hook of layer.h, if one is set
 
-// clock.cpp: milliseconds since the process started (exec included), or -1 if unknown.
-int MillisecondsSinceProcessStart();
+// picture_area.cpp: the canvas's place in a window (or renderer output) of the given size, and a
+// position there mapped back to a canvas pixel; false when it lies outside the canvas.
+SDL_Rect PictureArea(int areaWidth, int areaHeight, int canvasWidth, int canvasHeight);
+bool AreaToCanvas(const SDL_Rect& area, int canvasWidth, int canvasHeight, int x, int y, int* canvasX, int* canvasY);
+
+// clock.cpp: milliseconds since main() began (marked there), or -1 when it was never marked.
+void MarkProgramStart();
+int MillisecondsSinceProgramStart();
+
+// display.cpp: the display. DisplayOpen starts SDL's video on a display that answered, or
+// leaves what went wrong in `problem` for the log; an offscreen or dummy driver counts only
+// when SDL_VIDEODRIVER names it. Once the window exists its loss is watched for: it queues a
+// quit, and from then on the display is not touched again.
+bool DisplayOpen(char* problem, size_t size);
+void DisplayWatchForLoss(SDL_Window* window);
+bool DisplayLost();
+
+// termination.cpp: SIGINT and SIGTERM noted as a quit request while watched (SDL's own
+// handlers are never installed).
+void TerminationWatchStart();
+void TerminationWatchStop();
+bool TerminationRequested();
 
 // canvas.cpp: the shared drawing canvas seen as an SDL surface (LayerCanvas in layer.h), in the
 // given pixels (kept by their owner until CanvasDestroy) or, when they are null, in pixels of
@@ -25,6 +45,9 @@ void CanvasDestroy();
 void InputReset();
 void InputHandleEvent(const SDL_Event& event);
 void InputTakeFrame();
+// A window position as a canvas pixel; false, with (-1, -1), outside the canvas (in a black
+// bar or beyond the window), where no button lies.
+bool InputCanvasPosition(int windowX, int windowY, int* canvasX, int* canvasY);
 // While a modal box runs, the keys and buttons pressed in it answer the box: they reach the
 // player neither as presses nor as held until they are let go, and wheel turns are dropped.
 void InputBeginModal();

@@ -12,6 +12,7 @@
 #include "catalogue.h"
 #include "layer.h"
 #include "layer_parts.h"
+#include "options_file.h"
 #include "platform.h"
 
 namespace {
@@ -78,6 +79,12 @@ void ShutDown()
     AudioStop();
     JoystickStop();
     CanvasDestroy();
+    if (DisplayLost()) {
+        // Nothing may touch a lost display: what SDL holds of it is left to the exit.
+        texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+    }
     if (texture) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
@@ -90,7 +97,10 @@ void ShutDown()
         SDL_DestroyWindow(window);
         window = nullptr;
     }
-    SDL_Quit();
+    if (!DisplayLost()) {
+        SDL_Quit();
+    }
+    TerminationWatchStop();
     InstanceLockRelease();
 }
 
@@ -134,12 +144,6 @@ void SetWindowIcon()
 
 bool OpenWindow()
 {
-    // The window surface must be a plain framebuffer, not one emulated through OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        LayerLog("Cannot open a display: %s", SDL_GetError());
-        return false;
-    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
@@ -154,12 +158,12 @@ bool OpenWindow()
         return false;
     }
     SetWindowIcon();
+    DisplayWatchForLoss(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         LayerLog("Cannot make the software renderer: %s", SDL_GetError());
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, requestedWidth, requestedHeight);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, requestedWidth,
                                 requestedHeight);
     if (!texture) {
@@ -189,7 +193,7 @@ SDL_Window* LayerWindow()
 
 bool LayerQuitRequested()
 {
-    return quitRequested;
+    return quitRequested || DisplayLost() || TerminationRequested();
 }
 
 void LayerSetInputHook(LayerInputHook hook)
@@ -222,7 +226,7 @@ void LayerPresentCanvas()
 
 void LayerPresentAgain()
 {
-    if (!renderer) {
+    if (!renderer || DisplayLost()) {
         return;
     }
     // The bars beside the stretched picture; a window of the canvas's shape has none, and
@@ -234,7 +238,8 @@ void LayerPresentAgain()
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    if (SDL_RenderCopy(renderer, texture, nullptr, nullptr) != 0 && !presentFailureLogged) {
+    const SDL_Rect area = canvas ? PictureArea(width, height, canvas->w, canvas->h) : SDL_Rect{0, 0, width, height};
+    if (SDL_RenderCopy(renderer, texture, nullptr, &area) != 0 && !presentFailureLogged) {
         LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());
         presentFailureLogged = true;
     }
@@ -244,7 +249,7 @@ void LayerPresentAgain()
 void LayerHandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:  // also what SDL makes of SIGINT and SIGTERM
+    case SDL_QUIT:
         quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
@@ -297,6 +302,10 @@ int PlatformInit()
     if (window) {
         return 0;
     }
+    // The lock is taken only once the display has answered, so a display that hangs the start
+    // cannot lock out later starts; and before any window exists.
+    char displayProblem[1024];
+    const bool displayOpen = DisplayOpen(displayProblem, sizeof displayProblem);
     char lockProblem[4200];
     const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
     LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
@@ -304,9 +313,20 @@ int PlatformInit()
     if (lockProblem[0]) {
         LayerLog("%s", lockProblem);
     }
-    if (lock == InstanceLock::HeldByAnotherCopy) {
+    if (!displayOpen) {
+        LayerLog("%s", displayProblem);
+    }
+    if (!displayOpen || lock == InstanceLock::HeldByAnotherCopy) {
+        ShutDown();
         LogClose();
         return -1;
+    }
+    TerminationWatchStart();
+    // Only one copy runs now, so a temporary options file left by a killed save is stale.
+    if (lock == InstanceLock::Taken) {
+        if (const int removed = OptionsFileRemoveStaleTemporaries()) {
+            LayerLog("Removed %d temporary options file(s) left by an interrupted save", removed);
+        }
     }
     quitRequested = false;
     minimised = false;
@@ -354,16 +374,15 @@ int PlatformProcessMessages()
         LayerHandleEvent(event);
     }
     // Minimised or without input focus the program pauses here until it is active or closed.
-    while (!quitRequested && (minimised || !focused)) {
-        if (!SDL_WaitEvent(&event)) {
-            LayerLog("Waiting for events failed: %s", SDL_GetError());
-            break;
+    // The wait is cut into short ones so that a lost display, which sends no event, is seen.
+    while (!LayerQuitRequested() && (minimised || !focused)) {
+        if (SDL_WaitEventTimeout(&event, 100)) {
+            LayerHandleEvent(event);
         }
-        LayerHandleEvent(event);
     }
     InputTakeFrame();
     JoystickTakeFrame();
-    return quitRequested ? -1 : 0;
+    return LayerQuitRequested() ? -1 : 0;
 }
 
 int PlatformFlip()
@@ -375,7 +394,7 @@ int PlatformFlip()
     // The start-up time as a user sees it: the first frame of the frame loop (the loading text
     // is flipped before it) is on the display.
     if (framesBegun && !firstFrameLogged) {
-        LayerLog("First frame presented %d ms after start", MillisecondsSinceProcessStart());
+        LayerLog("First frame presented %d ms after start", MillisecondsSinceProgramStart());
         firstFrameLogged = true;
     }
     return 0;

@@ -17,8 +17,8 @@
 HWND LayerWindow();      // null before PlatformInit and after PlatformEnd
 HDC LayerCanvasDC();     // a memory DC holding the canvas's DIB section; null likewise
 bool LayerQuitRequested();
-// A client-area position in canvas pixels; a position beside the stretched picture maps
-// outside the canvas, never onto its edge.
+// A client-area position in canvas pixels; a position beside the stretched picture (in a black
+// bar or beyond the client area) is (-1, -1), never a pixel on its edge.
 POINT LayerClientToCanvas(int x, int y);
 
 // input.cpp: keyboard, mouse and wheel, sampled once per frame.

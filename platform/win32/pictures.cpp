@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -27,6 +29,7 @@ struct Picture {
 
 std::map<int, Picture> pictures;
 int nextPicture = 1;
+std::set<std::pair<std::string, int>> missingLogged;  // type and id
 IWICImagingFactory* factory = nullptr;
 
 template <typename T>
@@ -109,7 +112,10 @@ int PlatformLoadPictureResource(int id, const char* type)
     const unsigned char* bytes = nullptr;
     uint32_t size = 0;
     if (!FindResourceBytes(type, resourceId, &bytes, &size)) {
-        LayerLog("Picture %s %d: no such resource", typeName, resourceId);
+        // A black page asks for its missing id on purpose at every visit: once a run is enough.
+        if (missingLogged.emplace(typeName, resourceId).second) {
+            LayerLog("Picture %s %d: no such resource (logged once)", typeName, resourceId);
+        }
         return -1;
     }
     Picture picture{};

@@ -254,14 +254,12 @@ POINT LayerClientToCanvas(int x, int y)
         return {x, y};
     }
     const RECT shown = PictureRect(client.right, client.bottom);
-    const int64_t shownWidth = std::max<LONG>(shown.right - shown.left, 1);
-    const int64_t shownHeight = std::max<LONG>(shown.bottom - shown.top, 1);
-    // Floor division, so a position left of or above the picture stays negative.
-    auto scale = [](int64_t offset, int64_t size, int64_t shownSize) {
-        const int64_t scaled = offset * size;
-        return static_cast<LONG>(scaled >= 0 ? scaled / shownSize : -((-scaled + shownSize - 1) / shownSize));
-    };
-    return {scale(x - shown.left, requestedWidth, shownWidth), scale(y - shown.top, requestedHeight, shownHeight)};
+    if (x < shown.left || y < shown.top || x >= shown.right || y >= shown.bottom) {
+        return {-1, -1};
+    }
+    const int64_t shownWidth = shown.right - shown.left, shownHeight = shown.bottom - shown.top;
+    return {static_cast<LONG>(int64_t{x - shown.left} * requestedWidth / shownWidth),
+            static_cast<LONG>(int64_t{y - shown.top} * requestedHeight / shownHeight)};
 }
 
 int PlatformSetCaption(const char* text)

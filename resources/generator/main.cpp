@@ -65,7 +65,7 @@ bool WriteSounds(const std::filesystem::path& out)
         WaveSound (*make)();
     };
     // The effects in the order of SoundEffect, "SE" 3100 + effect.
-    Sound effects[5] = {};
+    Sound effects[EffectCount] = {};
     effects[EffectHeartbeat] = {"heartbeat.wav", Heartbeat};
     effects[EffectRain] = {"rain.wav", RainLoop};
     effects[EffectFootsteps] = {"footsteps.wav", Footsteps};

@@ -6,6 +6,7 @@ import struct
 import subprocess
 import tempfile
 import time
+import unittest
 
 
 class Display:
@@ -154,3 +155,21 @@ def fresh_folder():
 
 def remove_folder(folder):
     shutil.rmtree(folder, ignore_errors=True)
+
+
+class PlayerTestCase(unittest.TestCase):
+    """A test with a display and a working folder of its own; the processes it lists in
+    self.processes are killed at its end if still running."""
+
+    def setUp(self):
+        self.display = Display()
+        self.folder = fresh_folder()
+        self.processes = []
+
+    def tearDown(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.display.close()
+        remove_folder(self.folder)

@@ -121,26 +121,23 @@ TEST_F(InputTest, PositionsBesideTheStretchedPictureLieOutsideIt)
     GetClientRect(LayerWindow(), &client);
     ASSERT_EQ(client.right, 1280);
     ASSERT_EQ(client.bottom, 480);
+    // Outside the picture is (-1, -1), as on Linux: no canvas pixel, so no button there.
     const struct {
         const char* what;
         int clientX, clientY;
         int x, y;
     } cases[] = {
-        {"left bar", 10, 100, -1000, 100},
-        {"just left of the picture", 319, 100, -1, 100},
+        {"left bar", 10, 100, -1, -1},
+        {"just left of the picture", 319, 100, -1, -1},
         {"the picture's first column", 320, 100, 0, 100},
         {"the picture's last column", 959, 100, 639, 100},
-        {"right bar", 1200, 100, 880, 100},
+        {"just right of the picture", 960, 100, -1, -1},
+        {"right bar", 1200, 100, -1, -1},
     };
     for (const auto& c : cases) {
         const POINT at = PointerAt(c.clientX, c.clientY);
-        const int x = at.x, y = at.y;
-        if (c.x < 0) {
-            EXPECT_LT(x, 0) << c.what;
-        } else {
-            EXPECT_EQ(x, c.x) << c.what;
-        }
-        EXPECT_EQ(y, c.y) << c.what;
+        EXPECT_EQ(at.x, c.x) << c.what;
+        EXPECT_EQ(at.y, c.y) << c.what;
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(ScreenFrameTest, AutomaticTurningTimer)
 
         RunScreenFrame();
 
-        EXPECT_EQ(Buttons[0], c.ticks ? 1 : 0);
+        EXPECT_EQ(Buttons[TurnButton], c.ticks ? 1 : 0);
         EXPECT_EQ(AutoElapsed, c.elapsedAfter);
         EXPECT_EQ(AutoLastTime, c.lastTimeAfter);
         EXPECT_EQ(CallsTo("PlatformClock").size(), c.autoTurn != 0 ? 1u : 0u);
@@ -79,9 +79,9 @@ TEST_F(ScreenFrameTest, EightyMillisecondFramesTurnEveryThirteenthFrame)
     std::vector<int> tickFrames;
     for (int frame = 1; frame <= 26; ++frame) {
         Fake.clock = 80 * frame;
-        Buttons[0] = 0;
+        Buttons[TurnButton] = 0;
         RunScreenFrame();
-        if (Buttons[0] == 1) tickFrames.push_back(frame);
+        if (Buttons[TurnButton] == 1) tickFrames.push_back(frame);
     }
     EXPECT_EQ(tickFrames, (std::vector<int>{13, 26}));
 }

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "platform.h"
 #include "player.h"
@@ -31,27 +32,36 @@ protected:
     void SetUp() override
     {
         ResetFakeAndPlayer();
-        std::memcpy(savedPages_, ButtonPages, sizeof ButtonPages);
         MakeColors();
         Fake.calls.clear();
     }
-    // Tests that build synthetic pages leave the real ones as they found them.
-    void TearDown() override { std::memcpy(ButtonPages, savedPages_, sizeof ButtonPages); }
 
     static void FillWithEndRecords(int page)
     {
         for (MenuButton& button : ButtonPages[page]) button = {0, 0, EndRecordLeft, 0, 0, 0, ""};
     }
-
-private:
-    MenuButton savedPages_[3][ButtonPageSize];
 };
+
+const char* PageName(int page)
+{
+    switch (page) {
+    case OptionsPage: return "options";
+    case EpisodePage: return "episodes";
+    case MenuPage: return "menu";
+    default: return "no page";
+    }
+}
 
 struct ScaleCase {
     int32_t sizeMode;
     int32_t value;
     int32_t scaled;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out)
+{
+    *out << "mode " << c.sizeMode << ", " << c.value << " to " << c.scaled;
+}
 
 class ScaleCoordTest : public ButtonPagesTest, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -65,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, ScaleCoordTest,
                          ::testing::Values(ScaleCase{1, 461, 691}, ScaleCase{1, 407, 610}, ScaleCase{1, 999, 1498},
                                            ScaleCase{1, -3, -4}, ScaleCase{2, 461, 922}, ScaleCase{0, 461, 461},
                                            ScaleCase{3, 461, 461}, ScaleCase{3, -3, -3}, ScaleCase{-1, 461, 461},
-                                           ScaleCase{-1, 999, 999}));
+                                           ScaleCase{-1, 999, 999}),
+                         PrintedName<ScaleCase>);
 
 // A label is placed from the unscaled box and then scaled as a whole.
 struct LabelCase {
@@ -74,6 +85,11 @@ struct LabelCase {
     int32_t sizeMode;
     const char* call;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* out)
+{
+    *out << PageName(c.page) << " button " << c.record << ", mode " << c.sizeMode;
+}
 
 class LabelPlacementTest : public ButtonPagesTest, public ::testing::WithParamInterface<LabelCase> {};
 
@@ -85,15 +101,16 @@ TEST_P(LabelPlacementTest, LabelLandsOnTheFigure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, LabelPlacementTest,
-                         ::testing::Values(LabelCase{OptionsPage, 14, 0, "PlatformDrawText(540,407,早い,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, 14, 1, "PlatformDrawText(810,610,早い,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, 14, 2, "PlatformDrawText(1080,814,早い,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, 16, 0, "PlatformDrawText(14,2,640×480 ,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, 16, 1, "PlatformDrawText(21,3,640×480 ,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, 16, 2, "PlatformDrawText(28,4,640×480 ,FFFFFF,0)"},
+                         ::testing::Values(LabelCase{OptionsPage, FasterButton, 0, "PlatformDrawText(540,407,早い,FFFFFF,0)"},
+                                           LabelCase{OptionsPage, FasterButton, 1, "PlatformDrawText(810,610,早い,FFFFFF,0)"},
+                                           LabelCase{OptionsPage, FasterButton, 2, "PlatformDrawText(1080,814,早い,FFFFFF,0)"},
+                                           LabelCase{OptionsPage, Size640Button, 0, "PlatformDrawText(14,2,640×480 ,FFFFFF,0)"},
+                                           LabelCase{OptionsPage, Size640Button, 1, "PlatformDrawText(21,3,640×480 ,FFFFFF,0)"},
+                                           LabelCase{OptionsPage, Size640Button, 2, "PlatformDrawText(28,4,640×480 ,FFFFFF,0)"},
                                            LabelCase{MenuPage, 0, 0, "PlatformDrawText(558,2,メニュー,FFFFFF,0)"},
                                            LabelCase{MenuPage, 0, 1, "PlatformDrawText(837,3,メニュー,FFFFFF,0)"},
-                                           LabelCase{MenuPage, 0, 2, "PlatformDrawText(1116,4,メニュー,FFFFFF,0)"}));
+                                           LabelCase{MenuPage, 0, 2, "PlatformDrawText(1116,4,メニュー,FFFFFF,0)"}),
+                         PrintedName<LabelCase>);
 
 TEST_F(ButtonPagesTest, FasterButtonBoxInMode1)
 {
@@ -113,18 +130,26 @@ struct OptionLayout {
 TEST_F(ButtonPagesTest, OptionsPageIsLaidOutAsDesigned)
 {
     const OptionLayout layout[] = {
-        {4, 440, 280, 530, 300, "ﾃｷｽﾄ有り", 8},     {5, 535, 280, 625, 300, "ﾃｷｽﾄ無し", 8},
-        {6, 440, 305, 530, 325, "擬音有り", 8},     {7, 535, 305, 625, 325, "擬音無し", 8},
-        {8, 440, 330, 530, 350, "音楽有り", 8},     {9, 535, 330, 625, 350, "音楽無し", 8},
-        {10, 440, 355, 530, 375, "効果音有り", 10}, {11, 535, 355, 625, 375, "効果音無し", 10},
-        {12, 440, 380, 530, 400, "手動再生", 8},    {13, 535, 380, 625, 400, "自動再生", 8},
-        {14, 535, 405, 578, 425, "早い", 4},        {15, 582, 405, 625, 425, "遅い", 4},
-        {16, 0, 0, 100, 20, "640×480 ", 9},         {17, 105, 0, 205, 20, "960×720 ", 9},
-        {18, 210, 0, 310, 20, "1280×960 ", 10},     {19, 440, 405, 530, 425, "ＥＮＤ", 6},
+        {TextOnButton, 440, 280, 530, 300, "ﾃｷｽﾄ有り", 8},
+        {TextOffButton, 535, 280, 625, 300, "ﾃｷｽﾄ無し", 8},
+        {LetteringOnButton, 440, 305, 530, 325, "擬音有り", 8},
+        {LetteringOffButton, 535, 305, 625, 325, "擬音無し", 8},
+        {MusicOnButton, 440, 330, 530, 350, "音楽有り", 8},
+        {MusicOffButton, 535, 330, 625, 350, "音楽無し", 8},
+        {EffectsOnButton, 440, 355, 530, 375, "効果音有り", 10},
+        {EffectsOffButton, 535, 355, 625, 375, "効果音無し", 10},
+        {ManualTurnButton, 440, 380, 530, 400, "手動再生", 8},
+        {AutoTurnButton, 535, 380, 625, 400, "自動再生", 8},
+        {FasterButton, 535, 405, 578, 425, "早い", 4},
+        {SlowerButton, 582, 405, 625, 425, "遅い", 4},
+        {Size640Button, 0, 0, 100, 20, "640×480 ", 9},
+        {Size960Button, 105, 0, 205, 20, "960×720 ", 9},
+        {Size1280Button, 210, 0, 310, 20, "1280×960 ", 10},
+        {EndButton, 440, 405, 530, 425, "ＥＮＤ", 6},
     };
     DrawButtonPage(OptionsPage);
     const std::vector<std::string> calls = Fake.calls;
-    ASSERT_EQ(calls.size(), 20u * 4u) << "twenty buttons, four calls each";
+    ASSERT_EQ(calls.size(), OptionButtonCount * 4u) << "twenty buttons, four calls each";
     for (const OptionLayout& option : layout) {
         const size_t at = 4 * static_cast<size_t>(option.record);
         const int32_t x = option.left + (option.right - option.left) / 2 - 4 * option.bytes;
@@ -170,6 +195,11 @@ struct ColourCase {
     bool madeDisabledColour;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* out)
+{
+    *out << "enabled " << int{c.enabled} << ", on " << int{c.on};
+}
+
 class ButtonColourTest : public ButtonPagesTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(ButtonColourTest, ColoursFollowEnabledAndOn)
@@ -187,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, ButtonColourTest,
     ::testing::Values(ColourCase{1, 1, "FF0000", "000000", false}, ColourCase{1, 2, "FF0000", "000000", false},
                       ColourCase{1, 0, "0000FF", "FFFFFF", false}, ColourCase{0, 1, "8080FF", "FFFFFF", true},
-                      ColourCase{0, 0, "8080FF", "FFFFFF", true}, ColourCase{2, 1, "8080FF", "FFFFFF", true}));
+                      ColourCase{0, 0, "8080FF", "FFFFFF", true}, ColourCase{2, 1, "8080FF", "FFFFFF", true}),
+    PrintedName<ColourCase>);
 
 TEST_F(ButtonPagesTest, PageStartingWithTheEndRecordDrawsNothing)
 {
@@ -218,10 +249,16 @@ TEST_F(ButtonPagesTest, SyncOnScenarioScreenChangesNoFlag)
 }
 
 struct SwitchCase {
+    const char* name;
     int8_t* sw;
-    int even;
+    int even;  // the first button of the switch's pair
     int8_t value;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* out)
+{
+    *out << c.name << " " << int{c.value};
+}
 
 class SyncOptionButtonsTest : public ButtonPagesTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -230,25 +267,36 @@ TEST_P(SyncOptionButtonsTest, NonZeroSwitchLightsTheOddOption)
     *GetParam().sw = GetParam().value;
     for (MenuButton& button : ButtonPages[OptionsPage]) button.on = 7;
     SyncOptionButtons();
-    for (int i = 0; i < 14; i += 2) {
+    for (int i = 0; i < FasterButton; i += 2) {
         const bool set = i == GetParam().even && GetParam().value != 0;
         EXPECT_EQ(ButtonPages[OptionsPage][i].on, set ? 0 : 1) << "option " << i;
         EXPECT_EQ(ButtonPages[OptionsPage][i + 1].on, set ? 1 : 0) << "option " << i + 1;
     }
-    for (int i = 14; i < 20; ++i) EXPECT_EQ(ButtonPages[OptionsPage][i].on, 7) << "option " << i << " is no switch";
+    for (int i = FasterButton; i < OptionButtonCount; ++i) EXPECT_EQ(ButtonPages[OptionsPage][i].on, 7) << "option " << i << " is no switch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, SyncOptionButtonsTest,
-                         ::testing::Values(SwitchCase{&LookSwitch, 0, 2}, SwitchCase{&StateSwitch, 2, 2},
-                                           SwitchCase{&TextOff, 4, 2}, SwitchCase{&LetteringOff, 6, 2},
-                                           SwitchCase{&MusicOff, 8, 2}, SwitchCase{&EffectsOff, 10, 2},
-                                           SwitchCase{&AutoTurn, 12, 2}, SwitchCase{&AutoTurn, 12, -1},
-                                           SwitchCase{&MusicOff, 8, 1}, SwitchCase{&LookSwitch, 0, 0}));
+                         ::testing::Values(SwitchCase{"look", &LookSwitch, ColourButton, 2},
+                                           SwitchCase{"state", &StateSwitch, DayButton, 2},
+                                           SwitchCase{"text off", &TextOff, TextOnButton, 2},
+                                           SwitchCase{"lettering off", &LetteringOff, LetteringOnButton, 2},
+                                           SwitchCase{"music off", &MusicOff, MusicOnButton, 2},
+                                           SwitchCase{"effects off", &EffectsOff, EffectsOnButton, 2},
+                                           SwitchCase{"auto turn", &AutoTurn, ManualTurnButton, 2},
+                                           SwitchCase{"auto turn", &AutoTurn, ManualTurnButton, -1},
+                                           SwitchCase{"music off", &MusicOff, MusicOnButton, 1},
+                                           SwitchCase{"look", &LookSwitch, ColourButton, 0}),
+                         PrintedName<SwitchCase>);
 
 struct SpeedCase {
     int32_t interval;
     int32_t shown;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out)
+{
+    *out << "interval " << c.interval;
+}
 
 class AutoSpeedValueTest : public ButtonPagesTest, public ::testing::WithParamInterface<SpeedCase> {};
 
@@ -262,12 +310,18 @@ TEST_P(AutoSpeedValueTest, ShowsTheIntervalInHundreds)
 
 INSTANTIATE_TEST_SUITE_P(Intervals, AutoSpeedValueTest,
                          ::testing::Values(SpeedCase{1000, 10}, SpeedCase{150, 1}, SpeedCase{99, 0},
-                                           SpeedCase{10000, 100}, SpeedCase{-150, -1}));
+                                           SpeedCase{10000, 100}, SpeedCase{-150, -1}),
+                         PrintedName<SpeedCase>);
 
 struct SpeedPlaceCase {
     int32_t sizeMode;
     const char* call;
 };
+
+void PrintTo(const SpeedPlaceCase& c, std::ostream* out)
+{
+    *out << "mode " << c.sizeMode;
+}
 
 class AutoSpeedPlaceTest : public ButtonPagesTest, public ::testing::WithParamInterface<SpeedPlaceCase> {};
 
@@ -283,13 +337,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpeedPlaceCase{0, "PlatformDrawFormattedText(470,450,000000,自動再生速度\u3000%d,10)"},
                       SpeedPlaceCase{1, "PlatformDrawFormattedText(705,675,000000,自動再生速度\u3000%d,10)"},
                       SpeedPlaceCase{2, "PlatformDrawFormattedText(940,900,000000,自動再生速度\u3000%d,10)"},
-                      SpeedPlaceCase{3, "PlatformDrawFormattedText(470,450,000000,自動再生速度\u3000%d,10)"}));
+                      SpeedPlaceCase{3, "PlatformDrawFormattedText(470,450,000000,自動再生速度\u3000%d,10)"}),
+    PrintedName<SpeedPlaceCase>);
 
 TEST_F(ButtonPagesTest, HighlightLaysARedBoxOverTheHoveredButton)
 {
     Options.sizeMode = 1;
     HoverPage = OptionsPage + 1;
-    HoverIndex = 14;
+    HoverIndex = FasterButton;
     DrawHoverHighlight(OptionsPage);
     EXPECT_EQ(Fake.calls,
               (Calls{"PlatformSetBlend(1,128)", "PlatformDrawBox(802,607,867,637,FF0000,1)", "PlatformSetBlend(0,0)"}));
@@ -302,6 +357,11 @@ struct NoHighlightCase {
     int drawnPage;
     bool disableHovered;
 };
+
+void PrintTo(const NoHighlightCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class NoHighlightTest : public ButtonPagesTest, public ::testing::WithParamInterface<NoHighlightCase> {};
 
@@ -318,9 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoHighlightTest,
                          ::testing::Values(NoHighlightCase{"OtherPage", EpisodePage + 1, 0, OptionsPage, false},
                                            NoHighlightCase{"NoPage", 0, 0, OptionsPage, false},
                                            NoHighlightCase{"MenuHoverOnTitlePage", MenuPage + 1, 0, EpisodePage, false},
-                                           NoHighlightCase{"DisabledRecord", OptionsPage + 1, 3, OptionsPage, true}),
-                         [](const ::testing::TestParamInfo<NoHighlightCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                                           NoHighlightCase{"DisabledRecord", OptionsPage + 1, NightButton, OptionsPage, true}),
+                         PrintedName<NoHighlightCase>);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The program's entry: start-up, the paced frame loop and the shut-down.
+// The program: WinMain starts the player, runs its paced frame loop and shuts it down.
+// The three steps follow in this file in the order they run.
 #include "platform.h"
 #include "player.h"
 #include "player_state.h"
@@ -12,6 +13,35 @@ constexpr int PlatformDefaultCharset = -1;
 constexpr int PlainFont = 0;
 constexpr int32_t ShortestFrame = 80;
 
+void StartUp();
+void RunFrames();
+void ShutDown();
+
+}  // namespace
+
+int WinMain(void*, void*, char*, int)
+{
+    PlatformSetCaption(WindowCaption);
+    ChangeWindowMode(1);
+    PlatformSetScreenSize(640, 480, 16, 60);
+    LoadOptions();
+    if (PlatformInit() == -1) return -1;
+    StartUp();
+    RunFrames();
+    ShutDown();
+    return 0;
+}
+
+void MakeColors()
+{
+    ColorBlack = PlatformColor(0, 0, 0);
+    ColorWhite = PlatformColor(255, 255, 255);
+    ColorRed = PlatformColor(255, 0, 0);
+    ColorBlue = PlatformColor(0, 0, 255);
+}
+
+namespace {
+
 int DefaultFontSize()
 {
     switch (Options.sizeMode) {
@@ -21,6 +51,8 @@ int DefaultFontSize()
     }
 }
 
+// After the platform is up: the window, the colours and font, the loading line, the title
+// picture and the sounds.
 void StartUp()
 {
     PlatformSetResizable(1, 1);
@@ -36,6 +68,8 @@ void StartUp()
     LoadSounds();
 }
 
+// One frame per pass, at least ShortestFrame milliseconds long, until the window closes,
+// Escape is held or the player asks to quit.
 void RunFrames()
 {
     for (;;) {
@@ -54,6 +88,7 @@ void RunFrames()
     }
 }
 
+// Handles first, then the platform, then the options (written after the window is gone).
 void ShutDown()
 {
     PlatformReleaseAllPictures(0);
@@ -63,24 +98,3 @@ void ShutDown()
 }
 
 }  // namespace
-
-void MakeColors()
-{
-    ColorBlack = PlatformColor(0, 0, 0);
-    ColorWhite = PlatformColor(255, 255, 255);
-    ColorRed = PlatformColor(255, 0, 0);
-    ColorBlue = PlatformColor(0, 0, 255);
-}
-
-int WinMain(void*, void*, char*, int)
-{
-    PlatformSetCaption(WindowCaption);
-    ChangeWindowMode(1);
-    PlatformSetScreenSize(640, 480, 16, 60);
-    LoadOptions();
-    if (PlatformInit() == -1) return -1;
-    StartUp();
-    RunFrames();
-    ShutDown();
-    return 0;
-}

@@ -2,10 +2,14 @@
 // wheel count, and the joystick query.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "platform.h"
 #include "player.h"
@@ -36,6 +40,11 @@ struct LatchCase {
     std::vector<HeldInFrame> frames;
 };
 
+void PrintTo(const LatchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class InputSamplingTest : public ::testing::TestWithParam<LatchCase> {
 protected:
     void SetUp() override { ResetFakeAndPlayer(); }
@@ -49,7 +58,8 @@ protected:
         Fake.mouseButtons = held.mouse;
         SamplePadAndJoystick();
         SampleMouse();
-        const std::array<int, 4> report = {Buttons[0], Buttons[1], Buttons[2], Buttons[3]};
+        std::array<int, 4> report{};
+        std::copy(std::begin(Buttons), std::end(Buttons), report.begin());
         for (uint8_t& button : Buttons) button = 0;
         WheelSteps = 0;
         return report;
@@ -125,7 +135,7 @@ const LatchCase LatchCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Sources, InputSamplingTest, ::testing::ValuesIn(LatchCases),
-                         [](const ::testing::TestParamInfo<LatchCase>& info) { return std::string(info.param.name); });
+                         PrintedName<LatchCase>);
 
 class WheelSamplingTest : public ::testing::TestWithParam<int> {
 protected:
@@ -143,7 +153,7 @@ TEST_P(WheelSamplingTest, SumOfTheFrameIsPassedOn)
     EXPECT_EQ(Fake.wheelCount, 0) << "the count is read with reset";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, WheelSamplingTest, ::testing::Values(1, -1, 2, -2, 0));
+INSTANTIATE_TEST_SUITE_P(Counts, WheelSamplingTest, ::testing::Values(1, -1, 2, -2, 0), NumberAfter("steps"));
 
 class SamplerCallsTest : public ::testing::Test {
 protected:
@@ -165,10 +175,10 @@ TEST_F(SamplerCallsTest, OneFrameQueriesEachSourceInOrder)
 
 TEST_F(SamplerCallsTest, SamplersOnlySetBytes)
 {
-    Buttons[0] = Buttons[1] = Buttons[2] = Buttons[3] = 1;
+    for (uint8_t& button : Buttons) button = 1;
     SamplePadAndJoystick();
     SampleMouse();
-    EXPECT_EQ((std::array<int, 4>{Buttons[0], Buttons[1], Buttons[2], Buttons[3]}), (std::array<int, 4>{1, 1, 1, 1}));
+    for (int button = 0; button < ButtonCount; ++button) EXPECT_EQ(Buttons[button], 1) << "button " << button + 1;
 }
 
 }  // namespace

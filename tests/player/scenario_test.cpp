@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "platform.h"
 #include "player.h"
@@ -139,12 +141,12 @@ TEST_F(ScenarioTest, EpisodeButtonAndTheThreeFramesToTheFirstPage)
     Fake.mouseX = 5;
     Fake.mouseY = 470;
     Fake.mouseButtons = 0;
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     const int32_t firstPicture = Fake.nextHandle;
     EXPECT_EQ(Frame(), (Calls{"PlatformMousePosition()", LoadCall(25)} + MenuPageCalls));
     EXPECT_EQ(ScenarioState, ScenarioCut);
 
-    Buttons[1] = 1;
+    Buttons[HideTextButton] = 1;
     EXPECT_EQ(Frame(), Calls{"PlatformMousePosition()"} + CueStart(pages.cues[0]) + MenuPageCalls);
     EXPECT_EQ(ScenarioState, ScenarioPlay);
     EXPECT_EQ(CurrentPage, 0);
@@ -168,7 +170,7 @@ TEST_F(ScenarioTest, ForwardPastTheLastPageOfEpisode2StartsItAgain)
     Frame();
     for (int32_t page = 1; page < pages.count; ++page) {
         const int32_t shown = PagePicture;
-        Buttons[0] = 1;
+        Buttons[TurnButton] = 1;
         const Calls turn = Only(Frame(), {"PlatformReleasePicture", "PlatformLoadPictureResource"});
         EXPECT_EQ(turn, (Calls{ReleaseCall(shown), LoadCall(pages.pictures[page])})) << "page " << page;
         ASSERT_EQ(CurrentPage, page);
@@ -176,7 +178,7 @@ TEST_F(ScenarioTest, ForwardPastTheLastPageOfEpisode2StartsItAgain)
 
     CurrentEffectSlot = 3;  // an effect of the last page still sounding
     const int32_t lastShown = PagePicture;
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     EXPECT_EQ(Frame(), (Calls{"PlatformMousePosition()", ReleaseCall(lastShown)} + MenuPageCalls));
     EXPECT_EQ(Episode, 2);
     EXPECT_EQ(ScenarioState, ScenarioLoadPicture);
@@ -231,13 +233,13 @@ TEST_F(ScenarioTest, EpisodeButtonAfterABackTurnEntersAtTheFirstPage)
 TEST_F(ScenarioTest, ForwardTurnAfterABackTurnEntersTheNextEpisodeAtItsFirstPage)
 {
     EnterEpisode(5);
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     Frame();
     WheelSteps = 1;
     Frame();
     ASSERT_EQ(EnteredBackwards, 1);
     CurrentPage = PageCount - 1;
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     Frame();
     EXPECT_EQ(Episode, 0);
     EXPECT_EQ(EnteredBackwards, 0);
@@ -257,13 +259,13 @@ TEST_P(EpisodeStartEffectTest, StopsTheLastEffectUnlessEffectsAreOff)
     const Calls expected = GetParam() == 1 ? Calls{} : Calls{StopCall(2)} + CueStart(PageCue[0]);
     EXPECT_EQ(Only(Fake.calls, {"PlatformStopSound", "PlatformPlaySound"}), expected);
     if (GetParam() == 1) {
-        EXPECT_EQ(CurrentCue, 99);
-        EXPECT_EQ(CurrentEffectSlot, 99);
+        EXPECT_EQ(CurrentCue, NoneSelected);
+        EXPECT_EQ(CurrentEffectSlot, NoneSelected);
     }
 }
 
 // Effects count as off only at exactly 1.
-INSTANTIATE_TEST_SUITE_P(Effects, EpisodeStartEffectTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Effects, EpisodeStartEffectTest, ::testing::Values(0, 1, 2), NumberAfter("effects off"));
 
 TEST_F(ScenarioTest, ForwardAndWheelBackInOneFrameShowTheSamePage)
 {
@@ -274,7 +276,7 @@ TEST_F(ScenarioTest, ForwardAndWheelBackInOneFrameShowTheSamePage)
     PageCue[1] = 0;
     const int32_t shown = PagePicture;
     const int32_t nextPicture = Fake.nextHandle;
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     WheelSteps = 1;
     const Calls frame = Frame();
     const Calls expected = {ReleaseCall(shown),
@@ -299,7 +301,7 @@ TEST_F(ScenarioTest, ForwardPastTheLastPageIgnoresTheWheelStep)
     CurrentPage = pages.count - 1;
     Frame();
     const int32_t shown = PagePicture;
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     WheelSteps = 1;
     EXPECT_EQ(Only(Frame(), {"PlatformReleasePicture", "PlatformLoadPictureResource", "PlatformDrawPicture"}),
               Calls{ReleaseCall(shown)});
@@ -314,6 +316,11 @@ struct ToggleCase {
     int32_t pageAfter;
 };
 
+void PrintTo(const ToggleCase& c, std::ostream* out)
+{
+    *out << (c.hiddenBefore != 0 ? "box hidden" : "box shown");
+}
+
 class TextBoxToggleTest : public ScenarioTest, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(TextBoxToggleTest, Button2WithButton1TurnsOnlyWithTheBoxShown)
@@ -321,8 +328,8 @@ TEST_P(TextBoxToggleTest, Button2WithButton1TurnsOnlyWithTheBoxShown)
     EnterEpisode(0);
     ASSERT_GT(PageCount, 1);
     TextBoxHidden = GetParam().hiddenBefore;
-    Buttons[1] = 1;
-    Buttons[0] = 1;
+    Buttons[HideTextButton] = 1;
+    Buttons[TurnButton] = 1;
     const Calls frame = Frame();
     EXPECT_EQ(TextBoxHidden, GetParam().hiddenAfter);
     EXPECT_EQ(CurrentPage, GetParam().pageAfter);
@@ -333,7 +340,8 @@ TEST_P(TextBoxToggleTest, Button2WithButton1TurnsOnlyWithTheBoxShown)
     EXPECT_TRUE(Has(frame, DrawPictureCall(PagePicture)) || Has(frame, BlackScreen));
 }
 
-INSTANTIATE_TEST_SUITE_P(Box, TextBoxToggleTest, ::testing::Values(ToggleCase{0, 1, 0}, ToggleCase{1, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(Box, TextBoxToggleTest, ::testing::Values(ToggleCase{0, 1, 0}, ToggleCase{1, 0, 1}),
+                         PrintedName<ToggleCase>);
 
 class LeaveTest : public ScenarioTest, public ::testing::WithParamInterface<int> {};
 
@@ -346,7 +354,7 @@ TEST_P(LeaveTest, Button4WithTheBoxHiddenLeavesToTheTitle)
     CurrentEffectSlot = 4;  // an effect of the page still sounding
     TextBoxHidden = 1;
     const int32_t shown = PagePicture;
-    Buttons[3] = 1;
+    Buttons[LeaveButton] = 1;
     EXPECT_EQ(Frame(), Calls{"PlatformMousePosition()"}) << "the leave draws nothing";
     EXPECT_EQ(ScenarioState, ScenarioLeave);
 
@@ -365,14 +373,14 @@ TEST_P(LeaveTest, Button4WithTheBoxHiddenLeavesToTheTitle)
     EXPECT_TRUE(Has(Frame(), DrawPictureCall(TitlePicture)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, LeaveTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Effects, LeaveTest, ::testing::Values(0, 1), NumberAfter("effects off"));
 
 TEST_F(ScenarioTest, Button2WithButton4KeepsTheToggleUntilTheNextCut)
 {
     EnterEpisode(0);
     Frame();
-    Buttons[1] = 1;
-    Buttons[3] = 1;
+    Buttons[HideTextButton] = 1;
+    Buttons[LeaveButton] = 1;
     EXPECT_EQ(Frame(), Calls{"PlatformMousePosition()"});
     EXPECT_EQ(TextBoxHidden, 1);
     EXPECT_EQ(ScenarioState, ScenarioLeave);
@@ -405,7 +413,7 @@ TEST_F(ScenarioTest, BlackPageIsABlackBoxUnderTheTextBox)
     ASSERT_GT(blackPage, 0) << "the stored scripts have black pages, never as the first";
     EnterEpisode(episode);
     CurrentPage = blackPage - 1;
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     const Calls frame = Frame();
     EXPECT_TRUE(Has(frame, LoadCall(-1)));
     EXPECT_TRUE(Only(frame, {"PlatformDrawPicture"}).empty()) << "the picture held for the page is not drawn";
@@ -417,6 +425,11 @@ struct BlackCase {
     int32_t sizeMode;
     const char* call;
 };
+
+void PrintTo(const BlackCase& c, std::ostream* out)
+{
+    *out << "mode " << c.sizeMode;
+}
 
 class BlackScreenTest : public ScenarioTest, public ::testing::WithParamInterface<BlackCase> {};
 
@@ -432,22 +445,41 @@ INSTANTIATE_TEST_SUITE_P(Modes, BlackScreenTest,
                                            BlackCase{1, "PlatformDrawBox(0,0,960,720,000000,1)"},
                                            BlackCase{2, "PlatformDrawBox(0,0,1280,960,000000,1)"},
                                            BlackCase{3, "PlatformDrawBox(0,0,640,480,000000,1)"},
-                                           BlackCase{-1, "PlatformDrawBox(0,0,640,480,000000,1)"}));
+                                           BlackCase{-1, "PlatformDrawBox(0,0,640,480,000000,1)"}),
+                         PrintedName<BlackCase>);
 
-class WheelCountTest : public ScenarioTest, public ::testing::WithParamInterface<int32_t> {};
+// Several wheel steps in one frame turn one page, as one step does; none turns nothing.
+struct WheelCountCase {
+    const char* name;
+    int32_t steps;
+    int32_t pageAfter;  // from page 1
+};
 
-TEST_P(WheelCountTest, OnlyASingleStepTurns)
+void PrintTo(const WheelCountCase& c, std::ostream* out)
 {
-    EnterEpisode(0);
-    Frame();
-    WheelSteps = GetParam();
-    const Calls frame = Frame();
-    EXPECT_TRUE(Only(frame, {"PlatformReleasePicture", "PlatformLoadPictureResource"}).empty());
-    EXPECT_TRUE(Has(frame, DrawPictureCall(PagePicture)));
-    EXPECT_EQ(CurrentPage, 0);
+    *out << c.name << " (" << c.steps << " steps)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, WheelCountTest, ::testing::Values(2, -2, 0));
+class WheelCountTest : public ScenarioTest, public ::testing::WithParamInterface<WheelCountCase> {};
+
+TEST_P(WheelCountTest, TurnsOnePageAtMost)
+{
+    EnterEpisode(0);
+    WheelSteps = -1;
+    Frame();
+    ASSERT_EQ(CurrentPage, 1);
+    WheelSteps = GetParam().steps;
+    const Calls frame = Frame();
+    EXPECT_EQ(CurrentPage, GetParam().pageAfter);
+    EXPECT_EQ(Only(frame, {"PlatformLoadPictureResource"}).size(), GetParam().pageAfter == 1 ? 0u : 1u);
+    EXPECT_TRUE(Has(frame, DrawPictureCall(PagePicture)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WheelCountTest,
+                         ::testing::Values(WheelCountCase{"TwoAway", 2, 0}, WheelCountCase{"FiveAway", 5, 0},
+                                           WheelCountCase{"TwoToward", -2, 2}, WheelCountCase{"ThreeToward", -3, 2},
+                                           WheelCountCase{"None", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioTest, WheelStepTowardTheViewerTurnsForward)
 {
@@ -470,7 +502,7 @@ TEST_F(ScenarioTest, Button3HeldTurnsEveryPlayFrameOnThroughTheSuccession)
     std::vector<int32_t> episodesAfterFrame;
     Calls firstPlayFrame;
     for (int frame = 0; frame < 3 + first.count + 3; ++frame) {
-        Buttons[2] = 1;
+        Buttons[HeldTurnButton] = 1;
         const Calls calls = Frame();
         if (frame == 3) firstPlayFrame = calls;
         pagesAfterFrame.push_back(ScenarioState == ScenarioPlay ? CurrentPage : -1);
@@ -499,13 +531,13 @@ TEST_F(ScenarioTest, FailedPictureLoadDrawsNothingForThePicture)
     EnterEpisode(0);
     CurrentPage = page - 1;
     Fake.failingPictureIds = {110 + pages.pictures[page]};
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     const Calls failed = Frame();
     EXPECT_EQ(PagePicture, -1);
     EXPECT_EQ(Only(failed, {"PlatformDrawPicture"}), Calls{DrawPictureCall(-1)}) << "a -1 handle draws nothing";
     EXPECT_TRUE(Has(failed, TextBoxFrame));
 
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     EXPECT_EQ(Only(Frame(), {"PlatformReleasePicture", "PlatformLoadPictureResource"}),
               (Calls{ReleaseCall(-1), LoadCall(pages.pictures[page + 1])}));
 }
@@ -515,7 +547,7 @@ TEST_F(ScenarioTest, FailedPictureLoadDrawsNothingForThePicture)
 namespace {
 
 // A script whose only text never reaches a marker: it cuts into no pages.
-const char* const ScriptWithoutPages[1000] = {"ひとりごと", "END"};
+const char* const ScriptWithoutPages[ScriptSlots] = {"ひとりごと", "END"};
 
 TEST_F(ScenarioTest, EpisodeWithoutPagesReturnsToTheTitleScreen)
 {

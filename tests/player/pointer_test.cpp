@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "platform.h"
 #include "player.h"
@@ -29,11 +30,9 @@ protected:
     void SetUp() override
     {
         ResetFakeAndPlayer();
-        std::memcpy(savedPages_, ButtonPages, sizeof ButtonPages);
         MakeColors();
         Fake.calls.clear();
     }
-    void TearDown() override { std::memcpy(ButtonPages, savedPages_, sizeof ButtonPages); }
 
     // Puts the cursor on the middle of a button and runs the pointer with the left button held.
     static void HoldOn(int page, int index)
@@ -54,9 +53,6 @@ protected:
         for (int step = 0; step < 3; ++step) StepScenario();
         ASSERT_EQ(ScenarioState, ScenarioPlay);
     }
-
-private:
-    MenuButton savedPages_[3][ButtonPageSize];
 };
 
 struct HitCase {
@@ -66,6 +62,11 @@ struct HitCase {
     uint8_t hoverPage;
     int32_t hoverIndex;
 };
+
+void PrintTo(const HitCase& c, std::ostream* out)
+{
+    *out << "mode " << c.sizeMode << " at " << c.x << "," << c.y;
+}
 
 class PointerHitTest : public PointerTest, public ::testing::WithParamInterface<HitCase> {};
 
@@ -79,33 +80,34 @@ TEST_P(PointerHitTest, EdgesAreInclusive)
     EXPECT_EQ(HoverIndex, GetParam().hoverIndex);
 }
 
-// Option 0 is (440, 230)-(530, 250); the faster button (14) is (802, 607)-(867, 637) in mode 1.
+// The colour button is (440, 230)-(530, 250); the faster button is (802, 607)-(867, 637) in mode 1.
 INSTANTIATE_TEST_SUITE_P(Edges, PointerHitTest,
                          ::testing::Values(HitCase{0, 440, 230, 1, 0}, HitCase{0, 530, 250, 1, 0},
                                            HitCase{0, 531, 250, 0, 999}, HitCase{0, 530, 251, 0, 999},
                                            HitCase{0, 439, 240, 0, 999}, HitCase{0, 450, 229, 0, 999},
-                                           HitCase{1, 802, 607, 1, 14}, HitCase{1, 867, 637, 1, 14},
+                                           HitCase{1, 802, 607, 1, FasterButton}, HitCase{1, 867, 637, 1, FasterButton},
                                            HitCase{1, 801, 620, 0, 999}, HitCase{1, 868, 620, 0, 999},
                                            HitCase{1, 830, 606, 0, 999}, HitCase{1, 830, 638, 0, 999},
-                                           HitCase{0, 20, 305, 2, 0}, HitCase{0, 275, 350, 2, 5}));
+                                           HitCase{0, 20, 305, 2, 0}, HitCase{0, 275, 350, 2, 5}),
+                         PrintedName<HitCase>);
 
 TEST_F(PointerTest, EpisodePageWinsOverOptionsPage)
 {
     ButtonPages[EpisodePage][2] = {1, 0, 440, 230, 530, 250, "over"};
     LoadSounds();
-    HoldOn(OptionsPage, 0);
+    HoldOn(OptionsPage, ColourButton);
     EXPECT_EQ(HoverPage, EpisodePage + 1);
     EXPECT_EQ(HoverIndex, 2);
     EXPECT_EQ(Screen, ScenarioScreen);
     EXPECT_EQ(Episode, 2);
-    EXPECT_TRUE(CallsTo("PlatformLoadPictureResource").empty()) << "option 0's action was not taken";
+    EXPECT_TRUE(CallsTo("PlatformLoadPictureResource").empty()) << "the colour button's action was not taken";
 }
 
 TEST_F(PointerTest, LowestIndexWinsWithinAPage)
 {
-    ButtonPages[OptionsPage][5] = ButtonPages[OptionsPage][4];
-    HoldOn(OptionsPage, 4);
-    EXPECT_EQ(HoverIndex, 4);
+    ButtonPages[OptionsPage][TextOffButton] = ButtonPages[OptionsPage][TextOnButton];
+    HoldOn(OptionsPage, TextOnButton);
+    EXPECT_EQ(HoverIndex, TextOnButton);
     EXPECT_EQ(TextOff, 0);
 }
 
@@ -120,8 +122,8 @@ TEST_F(PointerTest, RecordsAfterTheEndRecordAreNoButtons)
 
 TEST_F(PointerTest, DisabledButtonIsNeitherHoveredNorPressed)
 {
-    ButtonPages[OptionsPage][19].enabled = 0;
-    HoldOn(OptionsPage, 19);
+    ButtonPages[OptionsPage][EndButton].enabled = 0;
+    HoldOn(OptionsPage, EndButton);
     EXPECT_EQ(HoverPage, 0);
     EXPECT_EQ(QuitRequested, 0);
 }
@@ -156,7 +158,7 @@ TEST_F(PointerTest, NoActionWithoutTheLeftButton)
     Fake.mouseButtons = PlatformMouseRight | PlatformMouseMiddle;
     HandlePointer();
     EXPECT_EQ(HoverPage, OptionsPage + 1);
-    EXPECT_EQ(HoverIndex, 19);
+    EXPECT_EQ(HoverIndex, EndButton);
     EXPECT_EQ(QuitRequested, 0);
 }
 
@@ -168,6 +170,11 @@ struct PictureSwitchCase {
     int8_t stateAfter;
     int titleId;
 };
+
+void PrintTo(const PictureSwitchCase& c, std::ostream* out)
+{
+    *out << "option " << c.index << " from look " << int{c.lookBefore} << " state " << int{c.stateBefore};
+}
 
 class PictureSwitchTest : public PointerTest, public ::testing::WithParamInterface<PictureSwitchCase> {};
 
@@ -190,15 +197,23 @@ TEST_P(PictureSwitchTest, ReloadsTheTitlePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(LookAndState, PictureSwitchTest,
-                         ::testing::Values(PictureSwitchCase{1, 0, 0, 1, 0, 310}, PictureSwitchCase{0, 1, 1, 0, 1, 210},
-                                           PictureSwitchCase{3, 0, 0, 0, 1, 210},
-                                           PictureSwitchCase{2, 1, 1, 1, 0, 310}));
+                         ::testing::Values(PictureSwitchCase{MonochromeButton, 0, 0, 1, 0, 310},
+                                           PictureSwitchCase{ColourButton, 1, 1, 0, 1, 210},
+                                           PictureSwitchCase{NightButton, 0, 0, 0, 1, 210},
+                                           PictureSwitchCase{DayButton, 1, 1, 1, 0, 310}),
+                         PrintedName<PictureSwitchCase>);
 
 struct SwitchCase {
+    const char* name;
     int index;
     int8_t* sw;
     int8_t after;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SwitchButtonTest : public PointerTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -211,10 +226,14 @@ TEST_P(SwitchButtonTest, StoresTheSwitchAndCallsNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SwitchButtonTest,
-                         ::testing::Values(SwitchCase{4, &TextOff, 0}, SwitchCase{5, &TextOff, 1},
-                                           SwitchCase{6, &LetteringOff, 0}, SwitchCase{7, &LetteringOff, 1},
-                                           SwitchCase{10, &EffectsOff, 0}, SwitchCase{11, &EffectsOff, 1},
-                                           SwitchCase{12, &AutoTurn, 0}));
+                         ::testing::Values(SwitchCase{"text on", TextOnButton, &TextOff, 0},
+                                           SwitchCase{"text off", TextOffButton, &TextOff, 1},
+                                           SwitchCase{"lettering on", LetteringOnButton, &LetteringOff, 0},
+                                           SwitchCase{"lettering off", LetteringOffButton, &LetteringOff, 1},
+                                           SwitchCase{"effects on", EffectsOnButton, &EffectsOff, 0},
+                                           SwitchCase{"effects off", EffectsOffButton, &EffectsOff, 1},
+                                           SwitchCase{"manual turning", ManualTurnButton, &AutoTurn, 0}),
+                         PrintedName<SwitchCase>);
 
 TEST_F(PointerTest, MusicOnRestartsTheTitleTrackAlreadySwitchedTo)
 {
@@ -222,7 +241,7 @@ TEST_F(PointerTest, MusicOnRestartsTheTitleTrackAlreadySwitchedTo)
     ASSERT_EQ(CurrentMusic, 0);
     const int32_t oldTrack = MusicSound;
     Fake.calls.clear();
-    HoldOn(OptionsPage, 8);
+    HoldOn(OptionsPage, MusicOnButton);
     const std::string track = std::to_string(MusicSound);
     const Calls expected =
         PointerReads + Calls{"PlatformReleaseSound(" + std::to_string(oldTrack) + ",0)",
@@ -240,7 +259,7 @@ TEST_F(PointerTest, MusicOffReleasesTheTrackAndKeepsCurrentMusic)
     SwitchMusic(1);
     const int32_t track = MusicSound;
     Fake.calls.clear();
-    HoldOn(OptionsPage, 9);
+    HoldOn(OptionsPage, MusicOffButton);
     const Calls expected = PointerReads + Calls{"PlatformReleaseSound(" + std::to_string(track) + ",0)"};
     EXPECT_EQ(Fake.calls, expected);
     EXPECT_EQ(MusicOff, 1);
@@ -253,7 +272,7 @@ TEST_F(PointerTest, AutomaticTurningStartsCountingFromNow)
     AutoElapsed = 77;
     AutoLastTime = 5;
     Fake.clock = 12345;
-    HoldOn(OptionsPage, 13);
+    HoldOn(OptionsPage, AutoTurnButton);
     EXPECT_EQ(AutoTurn, 1);
     EXPECT_EQ(AutoLastTime, 12345);
     EXPECT_EQ(AutoElapsed, 77);
@@ -265,7 +284,7 @@ TEST_F(PointerTest, FasterHeldTenFramesStopsAt100)
 {
     std::vector<int32_t> intervals;
     for (int frame = 0; frame < 10; ++frame) {
-        HoldOn(OptionsPage, 14);
+        HoldOn(OptionsPage, FasterButton);
         intervals.push_back(AutoInterval);
     }
     EXPECT_EQ(intervals, (std::vector<int32_t>{900, 800, 700, 600, 500, 400, 300, 200, 100, 100}));
@@ -277,6 +296,11 @@ struct IntervalCase {
     int32_t after;
 };
 
+void PrintTo(const IntervalCase& c, std::ostream* out)
+{
+    *out << (c.index == FasterButton ? "faster" : "slower") << " from " << c.before;
+}
+
 class IntervalButtonTest : public PointerTest, public ::testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(IntervalButtonTest, EachButtonBoundsItsOwnSide)
@@ -286,20 +310,19 @@ TEST_P(IntervalButtonTest, EachButtonBoundsItsOwnSide)
     EXPECT_EQ(AutoInterval, GetParam().after);
 }
 
-constexpr int Faster = 14;
-constexpr int Slower = 15;
 // Intervals outside 100..10000 come unchecked from the options file.
 INSTANTIATE_TEST_SUITE_P(Bounds, IntervalButtonTest,
-                         ::testing::Values(IntervalCase{Slower, 9950, 10000}, IntervalCase{Slower, 10000, 10000},
-                                           IntervalCase{Faster, 20000, 19900}, IntervalCase{Slower, 50, 150},
-                                           IntervalCase{Faster, 150, 100}, IntervalCase{Faster, 100, 100},
-                                           IntervalCase{Faster, INT32_MIN, 100}, IntervalCase{Slower, INT32_MAX, 10000},
-                                           IntervalCase{Faster, INT32_MAX, INT32_MAX - 100},
-                                           IntervalCase{Slower, INT32_MIN, INT32_MIN + 100}));
+                         ::testing::Values(IntervalCase{SlowerButton, 9950, 10000}, IntervalCase{SlowerButton, 10000, 10000},
+                                           IntervalCase{FasterButton, 20000, 19900}, IntervalCase{SlowerButton, 50, 150},
+                                           IntervalCase{FasterButton, 150, 100}, IntervalCase{FasterButton, 100, 100},
+                                           IntervalCase{FasterButton, INT32_MIN, 100}, IntervalCase{SlowerButton, INT32_MAX, 10000},
+                                           IntervalCase{FasterButton, INT32_MAX, INT32_MAX - 100},
+                                           IntervalCase{SlowerButton, INT32_MIN, INT32_MIN + 100}),
+                         PrintedName<IntervalCase>);
 
 TEST_F(PointerTest, EndButtonRequestsTheEnd)
 {
-    HoldOn(OptionsPage, 19);
+    HoldOn(OptionsPage, EndButton);
     EXPECT_EQ(QuitRequested, 1);
     EXPECT_EQ(Fake.calls, PointerReads);
 }
@@ -315,6 +338,11 @@ struct SizeCase {
     int index;
     int32_t mode;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* out)
+{
+    *out << "mode " << c.mode;
+}
 
 class SizeQuestionTest : public PointerTest, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -334,7 +362,9 @@ TEST_P(SizeQuestionTest, YesStoresSavesAndEnds)
 }
 
 // The size in use (640x480 here) is asked and saved like any other.
-INSTANTIATE_TEST_SUITE_P(Sizes, SizeQuestionTest, ::testing::Values(SizeCase{16, 0}, SizeCase{17, 1}, SizeCase{18, 2}));
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeQuestionTest, ::testing::Values(SizeCase{Size640Button, 0}, SizeCase{Size960Button, 1},
+                                                                  SizeCase{Size1280Button, 2}),
+                         PrintedName<SizeCase>);
 
 class SizeRefusedTest : public PointerTest, public ::testing::WithParamInterface<int> {};
 
@@ -342,7 +372,7 @@ TEST_P(SizeRefusedTest, AnyOtherAnswerChangesNothing)
 {
     TemporaryWorkingFolder folder;
     Fake.messageBoxAnswer = GetParam();
-    HoldOn(OptionsPage, 18);
+    HoldOn(OptionsPage, Size1280Button);
     const Calls expected = PointerReads + Calls{SizeQuestionCall};
     EXPECT_EQ(Fake.calls, expected);
     EXPECT_EQ(Options.sizeMode, 0);
@@ -351,7 +381,11 @@ TEST_P(SizeRefusedTest, AnyOtherAnswerChangesNothing)
 }
 
 // No, a failed box (0), and cancel.
-INSTANTIATE_TEST_SUITE_P(Answers, SizeRefusedTest, ::testing::Values(MessageBoxAnswerNo, 0, 2));
+INSTANTIATE_TEST_SUITE_P(Answers, SizeRefusedTest, ::testing::Values(MessageBoxAnswerNo, 0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             if (info.param == MessageBoxAnswerNo) return std::string("No");
+                             return info.param == 0 ? std::string("FailedBox") : "Answer" + std::to_string(info.param);
+                         });
 
 class EpisodeButtonTest : public PointerTest, public ::testing::WithParamInterface<int> {};
 
@@ -373,7 +407,7 @@ TEST_P(EpisodeButtonTest, StartsTheEpisodeWithItsTrack)
     EXPECT_EQ(Fake.calls, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeButtonTest, ::testing::Range(0, EpisodeCount));
+INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeButtonTest, ::testing::Range(0, EpisodeCount), NumberAfter("episode"));
 
 TEST_F(PointerTest, EpisodeButtonLeavesThePlayingEpisodeTrackAlone)
 {
@@ -392,7 +426,7 @@ TEST_F(PointerTest, MenuClickDuringCooldownTurnsThePage)
     EnterEpisode(0);
     ASSERT_GT(PageCount, 1);
     MenuCooldown = 29;
-    Buttons[0] = 1;  // the mouse sampler's report of the same press
+    Buttons[TurnButton] = 1;  // the mouse sampler's report of the same press
     Fake.mouseX = 590;
     Fake.mouseY = 10;
     Fake.mouseButtons = PlatformMouseLeft;
@@ -439,7 +473,7 @@ TEST_P(MenuReturnTest, ReturnsToTheTitleAtThirty)
 }
 
 // Effects count as off only at exactly 1.
-INSTANTIATE_TEST_SUITE_P(Effects, MenuReturnTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Effects, MenuReturnTest, ::testing::Values(0, 1, 2), NumberAfter("effects off"));
 
 TEST_F(PointerTest, MenuReturnFrameDrawsTheTitleWithoutTurning)
 {
@@ -447,7 +481,7 @@ TEST_F(PointerTest, MenuReturnFrameDrawsTheTitleWithoutTurning)
     TitlePicture = PlatformLoadPictureResource(110, "CG");
     EnterEpisode(0);
     MenuCooldown = 30;
-    Buttons[0] = 1;
+    Buttons[TurnButton] = 1;
     Fake.mouseX = 600;
     Fake.mouseY = 0;
     Fake.mouseButtons = PlatformMouseLeft;

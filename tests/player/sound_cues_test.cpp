@@ -1,9 +1,11 @@
 // Loading the sounds, switching the music track, and the sound-effect cues of the pages.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "platform.h"
 #include "player.h"
@@ -50,6 +52,11 @@ struct CueCase {
     int playType;
 };
 
+void PrintTo(const CueCase& c, std::ostream* out)
+{
+    *out << "cue " << c.cue;
+}
+
 class CueTableTest : public SoundCuesTest, public ::testing::WithParamInterface<CueCase> {};
 
 TEST_P(CueTableTest, StartsItsEffect)
@@ -62,7 +69,8 @@ TEST_P(CueTableTest, StartsItsEffect)
 INSTANTIATE_TEST_SUITE_P(Cues, CueTableTest,
                          ::testing::Values(CueCase{0, 0, Once}, CueCase{1, 0, Loop}, CueCase{2, 1, Loop},
                                            CueCase{3, 2, Once}, CueCase{4, 2, Loop}, CueCase{5, 3, Loop},
-                                           CueCase{6, 4, Once}));
+                                           CueCase{6, 4, Once}),
+                         PrintedName<CueCase>);
 
 TEST_F(SoundCuesTest, SameLoopCueTwiceSoundsOn)
 {
@@ -81,7 +89,7 @@ TEST_F(SoundCuesTest, StoppingCueThenTheSameLoopRestartsIt)
 {
     EXPECT_EQ(Cue(5), Calls{Play(3, Loop)});
     EXPECT_EQ(Cue(-1), Calls{Stop(3)});
-    EXPECT_EQ(CurrentCue, 99);
+    EXPECT_EQ(CurrentCue, NoneSelected);
     EXPECT_EQ(CurrentEffectSlot, 3);
     EXPECT_EQ(Cue(5), (Calls{Stop(3), Play(3, Loop)}));
 }
@@ -97,7 +105,7 @@ TEST_F(SoundCuesTest, CueOutsideTheTableOnlyStops)
     EXPECT_EQ(Cue(-1), Calls{}) << "nothing started yet, nothing to stop";
     EXPECT_EQ(Cue(4), Calls{Play(2, Loop)});
     EXPECT_EQ(Cue(7), Calls{Stop(2)});
-    EXPECT_EQ(CurrentCue, 99);
+    EXPECT_EQ(CurrentCue, NoneSelected);
 }
 
 TEST_F(SoundCuesTest, EffectsOffPlaysAndStopsNothing)
@@ -130,7 +138,7 @@ TEST_F(LoadSoundsTest, MusicOffLoadsTheEffectsAlone)
     MusicOff = 1;
     LoadSounds();
     EXPECT_EQ(Fake.calls, EffectLoads);
-    EXPECT_EQ(CurrentMusic, 99);
+    EXPECT_EQ(CurrentMusic, NoneSelected);
     EXPECT_EQ(MusicSound, 0);
     EXPECT_EQ(Fake.liveSounds.size(), 5u);
 }
@@ -147,11 +155,11 @@ TEST_P(MusicOnAtStartTest, LoadsTheEffectsThenStartsTheTitleTrack)
                                      "PlatformSetVolume(102," + track + ")", "PlatformPlaySound(" + track + ",3,1)"});
     EXPECT_EQ(Fake.calls, expected);
     EXPECT_EQ(CurrentMusic, 0);
-    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(EffectSounds[slot], slot + 1) << "slot " << slot;
+    for (int slot = 0; slot < EffectCount; ++slot) EXPECT_EQ(EffectSounds[slot], slot + 1) << "slot " << slot;
 }
 
 // Music counts as off only at exactly 1.
-INSTANTIATE_TEST_SUITE_P(Switch, MusicOnAtStartTest, ::testing::Values(0, 2));
+INSTANTIATE_TEST_SUITE_P(Switch, MusicOnAtStartTest, ::testing::Values(0, 2), NumberAfter("music off"));
 
 TEST_F(SoundCuesTest, SwitchingToThePlayingTrackDoesNothing)
 {

@@ -1,9 +1,11 @@
 // The text box and the page's lines, call by call, in each window-size mode.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "platform.h"
 #include "player.h"
@@ -105,6 +107,11 @@ TEST_F(TextBoxTest, Mode0CallSequence)
     EXPECT_EQ(Fake.calls, expected);
 }
 
+void PrintTo(const BoxFigures& figures, std::ostream* out)
+{
+    *out << "mode " << figures.sizeMode;
+}
+
 class TextBoxModeTest : public TextBoxTest, public ::testing::WithParamInterface<BoxFigures> {};
 
 TEST_P(TextBoxModeTest, FourLinesInTheModesBox)
@@ -142,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, TextBoxModeTest,
                                                       {{80, 352}, {559, 352}, {80, 467}, {559, 467}},
                                                       {{83, 355}, {556, 355}, {83, 464}, {556, 464}},
                                                       90,
-                                                      {362, 382, 402, 422}}));
+                                                      {362, 382, 402, 422}}),
+                         PrintedName<BoxFigures>);
 
 TEST_F(TextBoxTest, EmptyLineKeepsItsRow)
 {
@@ -162,13 +170,18 @@ TEST_P(EmptyPageTest, DrawsTheBoxAlone)
     EXPECT_EQ(Fake.calls, BoxCalls(Mode0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, EmptyPageTest, ::testing::Values(0, -1));
+INSTANTIATE_TEST_SUITE_P(Counts, EmptyPageTest, ::testing::Values(0, -1), NumberAfter("line count"));
 
 struct ShownCase {
     int8_t textOff;
     uint8_t hidden;
     bool drawn;
 };
+
+void PrintTo(const ShownCase& c, std::ostream* out)
+{
+    *out << "text " << (c.textOff != 0 ? "off" : "on") << ", box " << (c.hidden != 0 ? "hidden" : "shown");
+}
 
 class TextBoxShownTest : public TextBoxTest, public ::testing::WithParamInterface<ShownCase> {};
 
@@ -195,6 +208,7 @@ TEST_P(TextBoxShownTest, PageFrameDrawsTheBoxOnlyWhenShown)
 
 INSTANTIATE_TEST_SUITE_P(Switches, TextBoxShownTest,
                          ::testing::Values(ShownCase{0, 0, true}, ShownCase{1, 0, false}, ShownCase{0, 1, false},
-                                           ShownCase{1, 1, false}));
+                                           ShownCase{1, 1, false}),
+                         PrintedName<ShownCase>);
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/names.h"
+#include "case_names.h"
+#include "data/scripts.h"
 #include "player.h"
 #include "player_state.h"
 
@@ -185,9 +186,7 @@ TEST_P(EpisodeScriptTest, CutsToItsFiguresAndKeepsTheScriptRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEpisodes, EpisodeScriptTest, ::testing::ValuesIn(Figures),
-                         [](const ::testing::TestParamInfo<EpisodeFigures>& info) {
-                             return "Episode" + std::to_string(info.param.episode);
-                         });
+                         PrintedName<EpisodeFigures>);
 
 // Every line of the six scripts is written once: none appears twice, in one script or in two.
 TEST(EpisodeScripts, NoLineAppearsTwice)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "player.h"
 #include "player_state.h"
 
@@ -179,10 +180,13 @@ struct PictureCase {
     std::vector<int32_t> pictures;
 };
 
-std::ostream& operator<<(std::ostream& out, const PictureCase& c)
+void PrintTo(const PictureCase& c, std::ostream* out)
 {
-    for (const char* marker : c.markers) out << marker << ' ';
-    return out;
+    const char* separator = "";
+    for (const char* marker : c.markers) {
+        *out << separator << marker;
+        separator = " then ";
+    }
 }
 
 class PictureNumberTest : public ScriptCutterTest, public ::testing::WithParamInterface<PictureCase> {};
@@ -209,16 +213,33 @@ INSTANTIATE_TEST_SUITE_P(
         // A black page leaves the running number alone.
         PictureCase{{"CG", "BK", "C"}, {FirstOfEpisode3 + 1, -1, FirstOfEpisode3 + 1}},
         PictureCase{{"CG", "CGR"}, {FirstOfEpisode3 + 1, FirstOfEpisode3}},
-        PictureCase{{"SC", "CG", "CG", "SC"}, {FirstOfEpisode3, FirstOfEpisode3 + 1, FirstOfEpisode3 + 2, FirstOfEpisode3 + 2}}));
+        PictureCase{{"SC", "CG", "CG", "SC"}, {FirstOfEpisode3, FirstOfEpisode3 + 1, FirstOfEpisode3 + 2, FirstOfEpisode3 + 2}}),
+    PrintedName<PictureCase>);
 
 struct NumberCase {
     const char* token;
     int32_t cue;
 };
 
-std::ostream& operator<<(std::ostream& out, const NumberCase& c)
+void PrintTo(const NumberCase& c, std::ostream* out)
 {
-    return out << '"' << c.token << "\" -> " << c.cue;
+    *out << '"' << c.token << "\" -> " << c.cue;
+}
+
+// The token spelt out, its blanks and signs in words: "- 5" is MinusSpace5.
+std::string TokenName(const ::testing::TestParamInfo<NumberCase>& info)
+{
+    std::string name;
+    for (const char* c = info.param.token; *c != '\0'; ++c) {
+        switch (*c) {
+        case ' ': name += "Space"; break;
+        case '\t': name += "Tab"; break;
+        case '+': name += "Plus"; break;
+        case '-': name += "Minus"; break;
+        default: name += *c; break;
+        }
+    }
+    return name.empty() ? "Empty" : name;
 }
 
 class NumberTokenTest : public ScriptCutterTest, public ::testing::WithParamInterface<NumberCase> {};
@@ -237,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, NumberTokenTest,
                                            NumberCase{"", 0}, NumberCase{"x", 0}, NumberCase{"- 5", 0},
                                            NumberCase{"2147483647", INT32_MAX}, NumberCase{"2147483648", INT32_MAX},
                                            NumberCase{"99999999999", INT32_MAX}, NumberCase{"-2147483648", INT32_MIN},
-                                           NumberCase{"-99999999999", INT32_MIN}));
+                                           NumberCase{"-99999999999", INT32_MIN}),
+                         TokenName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "platform.h"
 #include "player.h"
@@ -23,7 +24,7 @@ class DefaultIdTest : public PicturesTest, public ::testing::WithParamInterface<
 
 TEST_P(DefaultIdTest, DefaultOptionsGive110PlusThePicture) { EXPECT_EQ(PictureId(GetParam()), 110 + GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, DefaultIdTest, ::testing::Values(0, 1, 13, 14, 67));
+INSTANTIATE_TEST_SUITE_P(Pictures, DefaultIdTest, ::testing::Values(0, 1, 13, 14, 67), NumberAfter("picture"));
 
 TEST_F(PicturesTest, Variant28SpansIds2910To2977)
 {

@@ -13,20 +13,5 @@ enum SoundEffect {
     EffectFootsteps = 2,  // cue 3 once, cue 4 looping
     EffectClock = 3,      // cue 5 looping: a ticking clock
     EffectBell = 4,       // cue 6 once: the harbour bell
+    EffectCount = 5,
 };
-
-// The episodes' short titles (at most 10 Shift-JIS bytes), defined beside each script.
-extern const char EpisodeTitle0[];
-extern const char EpisodeTitle1[];
-extern const char EpisodeTitle2[];
-extern const char EpisodeTitle3[];
-extern const char EpisodeTitle4[];
-extern const char EpisodeTitle5[];
-
-// The six scripts, one table of 1000 token slots each.
-extern const char* const EpisodeScript0[1000];
-extern const char* const EpisodeScript1[1000];
-extern const char* const EpisodeScript2[1000];
-extern const char* const EpisodeScript3[1000];
-extern const char* const EpisodeScript4[1000];
-extern const char* const EpisodeScript5[1000];

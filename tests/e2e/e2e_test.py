@@ -35,23 +35,10 @@ def blend(under, over, weight=128):
     return tuple(u + (o - u) * weight // 255 for u, o in zip(under, over))
 
 
-class EndToEnd(unittest.TestCase):
-    def setUp(self):
-        self.display = harness.Display()
-        self.folder = harness.fresh_folder()
-        self.players = []
-
-    def tearDown(self):
-        for player in self.players:
-            if player.process.poll() is None:
-                player.process.kill()
-                player.process.wait()
-        self.display.close()
-        harness.remove_folder(self.folder)
-
+class EndToEnd(harness.PlayerTestCase):
     def start(self):
         player = harness.Player(EXECUTABLE, self.display, self.folder)
-        self.players.append(player)
+        self.processes.append(player.process)
         time.sleep(0.6)  # the first title frames
         return player
 
