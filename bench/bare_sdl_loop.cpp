@@ -2,7 +2,7 @@
 // software path (one streaming texture of the software renderer), showing one picture and one
 // line of Japanese text and presenting every 80 ms until it is told to quit.
 //   bench_bare_sdl_loop PICTURE.png FONT
-// Like the player, it writes "First frame presented N ms after start" to Log.txt in the
+// Like the player, it writes "First frame presented N ms after start" (counted from main) to Log.txt in the
 // working folder.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -41,6 +41,7 @@ bool QuitAsked()
 
 int main(int argc, char** argv)
 {
+    MarkProgramStart();  // the player's clock starts where its main begins, and so does this one
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s PICTURE.png FONT\n", argv[0]);
         return 2;
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
         SDL_RenderPresent(renderer);
         if (!firstFrameLogged) {
             if (FILE* log = std::fopen("Log.txt", "w")) {
-                std::fprintf(log, "First frame presented %d ms after start\n", MillisecondsSinceProcessStart());
+                std::fprintf(log, "First frame presented %d ms after start\n", MillisecondsSinceProgramStart());
                 std::fclose(log);
             }
             firstFrameLogged = true;

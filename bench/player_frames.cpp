@@ -140,11 +140,11 @@ void PageTurn(benchmark::State& state)
             ShowPage(0);  // back to the start of the episode instead of passing on to the next
             PresentFrame();
         }
-        Buttons[0] = 1;
+        Buttons[TurnButton] = 1;
         state.ResumeTiming();
         RunScreenFrame();
         PlatformFlip();
-        Buttons[0] = 0;
+        Buttons[TurnButton] = 0;
     }
 }
 

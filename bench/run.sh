@@ -13,6 +13,7 @@
 # Everything runs on an Xvfb of its own with SDL's x11 driver; sound on SDL's dummy driver.
 #
 # Environment: BENCH_BUILD_DIR (default: build-bench/ in the repository), RUNS (default 7).
+# The resources are generated in that build folder, since their generation is measured too.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -81,7 +82,7 @@ start_in() {  # folder player|bare
 }
 
 stop_running() {
-  kill "$running_pid" 2>/dev/null || true  # SDL turns SIGTERM into a quit: a normal end
+  kill "$running_pid" 2>/dev/null || true  # the layer turns SIGTERM into a quit: a normal end
   wait "$running_pid" 2>/dev/null || true
   running_pid=
 }

@@ -9,8 +9,10 @@ namespace {
 constexpr int HalfTransparent = 128;
 const char AutoSpeedFormat[] = "自動再生速度　%d";
 
-// Each switch shows as the even option of its pair while 0, the odd one otherwise.
-int8_t* const SwitchesByPair[7] = {&LookSwitch, &StateSwitch, &TextOff, &LetteringOff,
+// The options page opens with one pair of buttons per switch, in this order; each switch shows
+// as the first button of its pair while 0, the second otherwise.
+constexpr int SwitchPairCount = (AutoTurnButton + 1) / 2;
+int8_t* const SwitchesByPair[SwitchPairCount] = {&LookSwitch, &StateSwitch, &TextOff, &LetteringOff,
                                     &MusicOff,   &EffectsOff,  &AutoTurn};
 
 // The button's box, scaled, half-transparent over what the target holds.
@@ -37,7 +39,7 @@ void SyncOptionButtons()
 {
     if (Screen != TitleScreen) return;
     MenuButton* const options = ButtonPages[OptionsPage];
-    for (int pair = 0; pair < 7; ++pair) {
+    for (int pair = 0; pair < SwitchPairCount; ++pair) {
         const bool set = *SwitchesByPair[pair] != 0;
         options[2 * pair].on = set ? 0 : 1;
         options[2 * pair + 1].on = set ? 1 : 0;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int PadBits[4] = {PlatformPadButton1, PlatformPadButton2, PlatformPadButton3, PlatformPadButton4};
-constexpr uint32_t JoystickBits[4] = {1, 2, 4, 8};
+constexpr int PadBits[ButtonCount] = {PlatformPadButton1, PlatformPadButton2, PlatformPadButton3, PlatformPadButton4};
+constexpr uint32_t JoystickBits[ButtonCount] = {1, 2, 4, 8};
 constexpr uint32_t JoyInfoSize = 52;
 
 void ApplyLatchRule(int button, bool held, int8_t mode, uint8_t& latch)
@@ -29,7 +29,7 @@ void ApplyLatchRule(int button, bool held, int8_t mode, uint8_t& latch)
 void SamplePadAndJoystick()
 {
     const int pad = PlatformPadState(PlatformKeyboardAndPad1);
-    for (int button = 0; button < 4; ++button) {
+    for (int button = 0; button < ButtonCount; ++button) {
         ApplyLatchRule(button, (pad & PadBits[button]) != 0, ButtonModes[button], PadLatches[button]);
     }
 
@@ -37,7 +37,7 @@ void SamplePadAndJoystick()
     joystick.dwSize = JoyInfoSize;
     joystick.dwFlags = JoyReturnX | JoyReturnY | JoyReturnButtons;
     if (joyGetPosEx(0, &joystick) != JoyErrorNone) return;
-    for (int button = 0; button < 4; ++button) {
+    for (int button = 0; button < ButtonCount; ++button) {
         ApplyLatchRule(button, (joystick.dwButtons & JoystickBits[button]) != 0, ButtonModes[button],
                        JoystickLatches[button]);
     }
@@ -45,8 +45,8 @@ void SamplePadAndJoystick()
 
 void SampleMouse()
 {
-    const int mouseBits[2] = {PlatformMouseLeft, PlatformMouseRight};
-    for (int button = 0; button < 2; ++button) {
+    const int mouseBits[MouseButtonCount] = {PlatformMouseLeft, PlatformMouseRight};
+    for (int button = 0; button < MouseButtonCount; ++button) {
         const bool held = (PlatformMouseButtons() & mouseBits[button]) != 0;
         ApplyLatchRule(button, held, 1, MouseLatches[button]);
     }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "episode_ranges.h"
+#include "names.h"
+
 // The options record, also the byte layout of "Option.Dat" (nine little-endian fields).
 struct OptionsRecord {
     int32_t sizeMode;      // 0 = 640x480, 1 = 960x720, 2 = 1280x960
@@ -33,16 +36,54 @@ constexpr int32_t EndRecordLeft = 999;
 constexpr int OptionsPage = 0;
 constexpr int EpisodePage = 1;
 constexpr int MenuPage = 2;
+constexpr int ButtonPageCount = 3;
 
-struct EpisodeRange {
-    int32_t first;
-    int32_t last;
+struct ButtonPageTable {
+    MenuButton pages[ButtonPageCount][ButtonPageSize];
 };
 
-constexpr int EpisodeCount = 6;
+// The options page, in the row order of its button table.
+enum OptionButton {
+    ColourButton,
+    MonochromeButton,
+    DayButton,
+    NightButton,
+    TextOnButton,
+    TextOffButton,
+    LetteringOnButton,
+    LetteringOffButton,
+    MusicOnButton,
+    MusicOffButton,
+    EffectsOnButton,
+    EffectsOffButton,
+    ManualTurnButton,
+    AutoTurnButton,
+    FasterButton,
+    SlowerButton,
+    Size640Button,
+    Size960Button,
+    Size1280Button,
+    EndButton,
+    OptionButtonCount,
+};
+
+// The four button bytes of a frame, which the player calls buttons 1 to 4.
+enum FrameButton {
+    TurnButton = 0,      // button 1: turns the page forward
+    HideTextButton = 1,  // button 2: hides or shows the text box
+    HeldTurnButton = 2,  // button 3: turns forward on every frame it is held
+    LeaveButton = 3,     // button 4: leaves the episode for the title screen
+    ButtonCount = 4,
+};
+
+enum MouseButtonIndex {
+    LeftMouseButton = 0,
+    RightMouseButton = 1,
+    MouseButtonCount = 2,
+};
+
+// A script has this many token slots; slots after "END" hold no token (null).
 constexpr int ScriptSlots = 1000;
-// A script: 1000 token slots; slots after "END" hold no token (null).
-using ScriptTable = const char* const[ScriptSlots];
 
 constexpr int32_t TitleScreen = 0;
 constexpr int32_t ScenarioScreen = 1;
@@ -57,6 +98,7 @@ constexpr int32_t ScenarioLeave = 200;
 constexpr int32_t NoneSelected = 99;  // CurrentMusic, CurrentCue, CurrentEffectSlot
 constexpr int32_t MenuCooldownFrames = 30;
 constexpr int32_t DefaultAutoInterval = 1000;
+constexpr OptionsRecord DefaultOptions = {0, 0, 0, 0, 0, 0, 0, 0, DefaultAutoInterval};
 
 // Option switches, live.
 extern int8_t LookSwitch;
@@ -88,19 +130,19 @@ extern int32_t PageCue[ScriptSlots];
 // Pictures and sounds (platform handles).
 extern int32_t TitlePicture;
 extern int32_t PagePicture;
-extern int32_t EffectSounds[5];
+extern int32_t EffectSounds[EffectCount];
 extern int32_t MusicSound;
 extern int32_t CurrentMusic;
 extern int32_t CurrentCue;
 extern int32_t CurrentEffectSlot;
 
 // Input of the current frame and the once-per-press latches.
-extern uint8_t Buttons[4];
+extern uint8_t Buttons[ButtonCount];
 extern int32_t WheelSteps;
-extern const int8_t ButtonModes[4];
-extern uint8_t PadLatches[4];
-extern uint8_t JoystickLatches[4];
-extern uint8_t MouseLatches[2];
+extern const int8_t ButtonModes[ButtonCount];
+extern uint8_t PadLatches[ButtonCount];
+extern uint8_t JoystickLatches[ButtonCount];
+extern uint8_t MouseLatches[MouseButtonCount];
 
 // Pointer and hover.
 extern int32_t CursorX;
@@ -121,9 +163,10 @@ extern int32_t ColorBlue;
 
 // Records and tables.
 extern OptionsRecord Options;
-extern MenuButton ButtonPages[3][ButtonPageSize];
+extern const ButtonPageTable ButtonLayout;  // the pages as laid out; never changed
+extern MenuButton (&ButtonPages)[ButtonPageCount][ButtonPageSize];  // live: on flags change
 extern const char* const* EpisodeScripts[EpisodeCount];  // never changed by the player
-extern const EpisodeRange EpisodeRanges[EpisodeCount];
 
-// Puts every variable back to its initial value (the tests run many starts in one process).
+// Puts every variable, the button pages included, back to its starting value (the tests run
+// many starts in one process).
 void RestoreInitialPlayerState();

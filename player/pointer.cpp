@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int32_t NoHoveredButton = 999;
-constexpr int32_t FirstSizeButton = 16;
 constexpr int32_t IntervalStep = 100;
 constexpr int32_t FastestInterval = 100;
 constexpr int32_t SlowestInterval = 10000;
@@ -45,42 +44,42 @@ void ConfirmWindowSize(int32_t mode)
 void RunOptionAction(int32_t index)
 {
     switch (index) {
-    case 0: LookSwitch = 0; ReloadTitlePicture(); break;
-    case 1: LookSwitch = 1; ReloadTitlePicture(); break;
-    case 2: StateSwitch = 0; ReloadTitlePicture(); break;
-    case 3: StateSwitch = 1; ReloadTitlePicture(); break;
-    case 4: TextOff = 0; break;
-    case 5: TextOff = 1; break;
-    case 6: LetteringOff = 0; break;
-    case 7: LetteringOff = 1; break;
-    case 8:
+    case ColourButton: LookSwitch = 0; ReloadTitlePicture(); break;
+    case MonochromeButton: LookSwitch = 1; ReloadTitlePicture(); break;
+    case DayButton: StateSwitch = 0; ReloadTitlePicture(); break;
+    case NightButton: StateSwitch = 1; ReloadTitlePicture(); break;
+    case TextOnButton: TextOff = 0; break;
+    case TextOffButton: TextOff = 1; break;
+    case LetteringOnButton: LetteringOff = 0; break;
+    case LetteringOffButton: LetteringOff = 1; break;
+    case MusicOnButton:
         MusicOff = 0;
         CurrentMusic = NoneSelected;  // so the title track starts afresh
         SwitchMusic(0);
         break;
-    case 9:
+    case MusicOffButton:
         MusicOff = 1;
         PlatformReleaseSound(MusicSound, 0);
         break;
-    case 10: EffectsOff = 0; break;
-    case 11: EffectsOff = 1; break;
-    case 12: AutoTurn = 0; break;
-    case 13:
+    case EffectsOnButton: EffectsOff = 0; break;
+    case EffectsOffButton: EffectsOff = 1; break;
+    case ManualTurnButton: AutoTurn = 0; break;
+    case AutoTurnButton:
         AutoLastTime = PlatformClock(0);
         AutoTurn = 1;
         break;
     // An interval from the options file may lie anywhere: the step is taken in 64 bits so that
     // it cannot wrap past the far end of the range.
-    case 14:
+    case FasterButton:
         AutoInterval = static_cast<int32_t>(std::max(int64_t{AutoInterval} - IntervalStep, int64_t{FastestInterval}));
         break;
-    case 15:
+    case SlowerButton:
         AutoInterval = static_cast<int32_t>(std::min(int64_t{AutoInterval} + IntervalStep, int64_t{SlowestInterval}));
         break;
-    case 16:
-    case 17:
-    case 18: ConfirmWindowSize(index - FirstSizeButton); break;
-    case 19: QuitRequested = 1; break;
+    case Size640Button:
+    case Size960Button:
+    case Size1280Button: ConfirmWindowSize(index - Size640Button); break;
+    case EndButton: QuitRequested = 1; break;
     default: break;
     }
 }

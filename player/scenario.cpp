@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t NextEpisodeForward[EpisodeCount] = {0, 4, 2, 3, 1, 0};
 constexpr int32_t NextEpisodeBack[EpisodeCount] = {5, 4, 2, 3, 1, 5};
 
-bool Pressed(int button)
+bool Pressed(FrameButton button)
 {
     return Buttons[button] == 1;
 }
@@ -68,14 +68,15 @@ bool TurnPage(int direction)
 
 void PlayPage()
 {
-    if (Pressed(1)) TextBoxHidden = TextBoxHidden == 0 ? 1 : 0;
-    if (Pressed(3)) {
+    if (Pressed(HideTextButton)) TextBoxHidden = TextBoxHidden == 0 ? 1 : 0;
+    if (Pressed(LeaveButton)) {
         ScenarioState = ScenarioLeave;
         return;
     }
     if (TextBoxHidden == 0) {
-        if ((Pressed(0) || Pressed(2) || WheelSteps == -1) && !TurnPage(+1)) return;
-        if (WheelSteps == 1 && !TurnPage(-1)) return;
+        // Any number of wheel steps in one frame turns one page, as a single step does.
+        if ((Pressed(TurnButton) || Pressed(HeldTurnButton) || WheelSteps <= -1) && !TurnPage(+1)) return;
+        if (WheelSteps >= 1 && !TurnPage(-1)) return;
     }
     if (PagePictureNumber[CurrentPage] == -1) {
         DrawBlackScreen();

@@ -18,7 +18,7 @@ void RunAutoTurnTimer()
     AutoElapsed = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
     AutoLastTime = now;
     if (Screen == ScenarioScreen && AutoElapsed >= AutoInterval) {
-        Buttons[0] = 1;
+        Buttons[TurnButton] = 1;
         AutoElapsed = 0;
     }
 }

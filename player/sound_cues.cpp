@@ -7,7 +7,6 @@ namespace {
 
 constexpr int32_t FirstMusicId = 3000;
 constexpr int32_t FirstEffectId = 3100;
-constexpr int EffectCount = 5;
 constexpr int MusicVolume = 102;
 constexpr int OneBuffer = 1;
 
@@ -18,7 +17,8 @@ struct Cue {
 
 // Cues 0..6: which effect, played once or looping. Any other cue only stops.
 constexpr Cue Cues[7] = {
-    {0, false}, {0, true}, {1, true}, {2, false}, {2, true}, {3, true}, {4, false},
+    {EffectHeartbeat, false}, {EffectHeartbeat, true}, {EffectRain, true},  {EffectFootsteps, false},
+    {EffectFootsteps, true},  {EffectClock, true},     {EffectBell, false},
 };
 
 // Resource ids are 16-bit.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct EmbeddedResource {
-    const char* type;  // "CG", "MUSIC" or "SE"
+    const char* type;  // "CG", "MUSIC", "SE" or "ICON"
     uint16_t id;
     const unsigned char* data;
     uint32_t size;

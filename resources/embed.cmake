@@ -1,19 +1,12 @@
 # Writes the assembler file that embeds every resource of the catalogue (.incbin) and the C++
 # table of type, id, bytes and size that catalogue.h declares.
-# Run with -DCATALOGUE=... -DRESOURCE_DIR=... -DOUTPUT_ASM=... -DOUTPUT_TABLE=...
-file(STRINGS ${CATALOGUE} lines REGEX "^[A-Z]")
+# Run with -DCATALOGUE=... -DRESOURCE_DIRS=... -DOUTPUT_ASM=... -DOUTPUT_TABLE=...
+include(${CMAKE_CURRENT_LIST_DIR}/catalogue_paths.cmake)
 set(asm "// Written by embed.cmake from catalogue.txt.\n\t.section .rodata.marrowick_resources,\"a\"\n")
 set(declarations "")
 set(entries "")
 set(index 0)
-foreach(line IN LISTS lines)
-  string(REGEX MATCH "^([A-Z]+)[ \t]+([0-9]+)[ \t]+([^ \t]+)$" matched "${line}")
-  set(type ${CMAKE_MATCH_1})
-  set(id ${CMAKE_MATCH_2})
-  set(path ${RESOURCE_DIR}/${CMAKE_MATCH_3})
-  if(NOT EXISTS ${path})
-    message(FATAL_ERROR "embed: ${path} is missing")
-  endif()
+foreach(type id path IN ZIP_LISTS CATALOGUE_TYPES CATALOGUE_IDS CATALOGUE_PATHS)
   file(SIZE ${path} size)
   set(symbol marrowick_resource_${index})
   string(APPEND asm "\t.balign 16\n\t.globl ${symbol}\n\t.hidden ${symbol}\n${symbol}:\n\t.incbin \"${path}\"\n")

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform.h"
+
 struct FakePlatform {
     std::vector<std::string> calls;
 
@@ -24,7 +26,7 @@ struct FakePlatform {
     int wheelCount = 0;  // handed out (and reset) by PlatformWheelDelta(1)
     bool joystickPresent = false;
     uint32_t joystickButtons = 0;
-    int messageBoxAnswer = 7;
+    int messageBoxAnswer = MessageBoxAnswerNo;
     std::set<int> failingPictureIds;
     std::set<int> failingSoundIds;
 

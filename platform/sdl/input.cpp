@@ -5,8 +5,6 @@
 //
 // The keyboard feeds pad 1 by key position (scan code): Z, X, C, A are buttons 1 to 4 (bits 16,
 // 32, 64, 128) and the arrows the directions: 1 down, 2 left, 4 right, 8 up.
-#include <algorithm>
-
 #include "layer.h"
 #include "layer_parts.h"
 #include "platform.h"
@@ -22,7 +20,7 @@ HeldState live;
 HeldState pressed;   // pressed since the last frame was taken
 HeldState modal;     // pressed while a modal box ran, not held for the player until let go
 HeldState frame;
-int liveX = 0, liveY = 0;
+int liveX = 0, liveY = 0;  // window pixels
 int frameX = 0, frameY = 0;
 int wheelCount = 0;
 int wheelCountBeforeModal = 0;
@@ -165,16 +163,29 @@ int PlatformMouseButtons()
     return frame.mouseButtons;
 }
 
+bool InputCanvasPosition(int windowX, int windowY, int* canvasX, int* canvasY)
+{
+    *canvasX = *canvasY = -1;
+    const SDL_Surface* canvas = LayerCanvas();
+    SDL_Window* window = LayerWindow();
+    if (!canvas || !window) {
+        return false;
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const SDL_Rect area = PictureArea(width, height, canvas->w, canvas->h);
+    return AreaToCanvas(area, canvas->w, canvas->h, windowX, windowY, canvasX, canvasY);
+}
+
 int PlatformMousePosition(int* x, int* y)
 {
-    const SDL_Surface* canvas = LayerCanvas();
-    const int width = canvas ? canvas->w : 1;
-    const int height = canvas ? canvas->h : 1;
+    int canvasX = -1, canvasY = -1;
+    InputCanvasPosition(frameX, frameY, &canvasX, &canvasY);
     if (x) {
-        *x = std::clamp(frameX, 0, width - 1);
+        *x = canvasX;
     }
     if (y) {
-        *y = std::clamp(frameY, 0, height - 1);
+        *y = canvasY;
     }
     return 0;
 }

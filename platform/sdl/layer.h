@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "log.h"
+
 // The 32-bit drawing canvas (SDL_PIXELFORMAT_XRGB8888) of the drawing size; null before
 // PlatformInit and after PlatformEnd.
 SDL_Surface* LayerCanvas();
@@ -13,9 +15,6 @@ int LayerBlendWeight();
 
 // True while an audio device (a real one or SDL's dummy driver) is open.
 bool LayerAudioReady();
-
-// Appends one line to "Log.txt" in the working directory (printf format, no newline needed).
-void LayerLog(const char* format, ...) SDL_PRINTF_VARARG_FUNC(1);
 
 // Test hooks, all unset in the program, where they cost one test each.
 // The input hook runs wherever the layer is about to take events: at the start of every

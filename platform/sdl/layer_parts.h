@@ -12,11 +12,32 @@ void LayerHandleEvent(const SDL_Event& event);
 bool LayerQuitRequested();  // the window was closed or the process told to quit
 void LayerRunInputHook(bool inQuestionBox);  // the test hook of layer.h, if one is set
 
-// clock.cpp: milliseconds since the process started (exec included), or -1 if unknown.
-int MillisecondsSinceProcessStart();
+// picture_area.cpp: the canvas's place in a window (or renderer output) of the given size, and a
+// position there mapped back to a canvas pixel; false when it lies outside the canvas.
+SDL_Rect PictureArea(int areaWidth, int areaHeight, int canvasWidth, int canvasHeight);
+bool AreaToCanvas(const SDL_Rect& area, int canvasWidth, int canvasHeight, int x, int y, int* canvasX, int* canvasY);
 
-// canvas.cpp: the drawing canvas (LayerCanvas in layer.h), in the given pixels (kept by their
-// owner until CanvasDestroy) or, when they are null, in pixels of its own.
+// clock.cpp: milliseconds since main() began (marked there), or -1 when it was never marked.
+void MarkProgramStart();
+int MillisecondsSinceProgramStart();
+
+// display.cpp: the display. DisplayOpen starts SDL's video on a display that answered, or
+// leaves what went wrong in `problem` for the log; an offscreen or dummy driver counts only
+// when SDL_VIDEODRIVER names it. Once the window exists its loss is watched for: it queues a
+// quit, and from then on the display is not touched again.
+bool DisplayOpen(char* problem, size_t size);
+void DisplayWatchForLoss(SDL_Window* window);
+bool DisplayLost();
+
+// termination.cpp: SIGINT and SIGTERM noted as a quit request while watched (SDL's own
+// handlers are never installed).
+void TerminationWatchStart();
+void TerminationWatchStop();
+bool TerminationRequested();
+
+// canvas.cpp: the shared drawing canvas seen as an SDL surface (LayerCanvas in layer.h), in the
+// given pixels (kept by their owner until CanvasDestroy) or, when they are null, in pixels of
+// its own. "Log.txt" is written by the shared log.cpp (log.h).
 bool CanvasCreate(int width, int height, void* pixels, int pitch);
 void CanvasDestroy();
 // Whether the canvas differs from what was last presented; remembers it as presented.
@@ -26,6 +47,9 @@ bool CanvasTakeChanges();
 void InputReset();
 void InputHandleEvent(const SDL_Event& event);
 void InputTakeFrame();
+// A window position as a canvas pixel; false, with (-1, -1), outside the canvas (in a black
+// bar or beyond the window), where no button lies.
+bool InputCanvasPosition(int windowX, int windowY, int* canvasX, int* canvasY);
 // While a modal box runs, the keys and buttons pressed in it answer the box: they reach the
 // player neither as presses nor as held until they are let go, and wheel turns are dropped.
 void InputBeginModal();
@@ -57,11 +81,6 @@ SDL_AudioSpec AudioDeviceSpec();
 
 // sounds.cpp: the audio thread's callback, which mixes the sounds that play.
 void SoundsMix(void* unused, Uint8* stream, int length);
-
-// log.cpp: "Log.txt" (LayerLog in layer.h). A fresh run empties it; a copy that finds another
-// copy running only adds its line to that copy's log.
-void LogStartRun(bool fresh);
-void LogClose();
 
 // instance_lock.cpp: one running copy per user. What went wrong, if anything, is left in
 // `problem` for the log.

@@ -1,6 +1,8 @@
+#include "layer_parts.h"
 #include "platform.h"
 
 int main()
 {
+    MarkProgramStart();
     return WinMain(nullptr, nullptr, nullptr, 0);
 }

@@ -9,9 +9,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
+
+#include "png_chunks.h"
 
 namespace {
 
@@ -20,24 +21,6 @@ constexpr uint32_t MaxSide = 8192;
 
 using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// Whether every chunk up to IEND lies inside the data. A damaged length that claims more is
-// refused here, before a decoder allocates that much for it.
-bool ChunksFitInside(const unsigned char* bytes, size_t size)
-{
-    for (size_t at = 8; at <= size && size - at >= 12;) {
-        const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
-                              (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        if (length > size - at - 12) {
-            return false;
-        }
-        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) {
-            return true;
-        }
-        at += 12 + length;
-    }
-    return false;
-}
 
 // RGB (3 bytes a pixel) or grey (1) read from `from` into XRGB8888 at `to`. They may be the
 // same row of the surface, the samples at its end: each write lands at or before bytes
@@ -139,7 +122,7 @@ SDL_Surface* DecodePicture(const unsigned char* bytes, size_t size, std::string*
     Surface surface(nullptr, SDL_FreeSurface);
     if (!bytes) {
         why = "no data";
-    } else if (!ChunksFitInside(bytes, size)) {
+    } else if (!PngChunksFitInside(bytes, size)) {
         why = "a chunk runs past the end of the data";
     } else if (const int result = ReadPicture(bytes, size, surface, &why); result == 0) {
         return surface.release();

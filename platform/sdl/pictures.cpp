@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "catalogue.h"
@@ -17,6 +18,7 @@ namespace {
 
 std::map<int, SDL_Surface*> pictures;
 int nextPicture = 1;
+std::set<std::pair<std::string, int>> missingLogged;  // type and id
 
 SDL_Surface* LivePicture(int handle)
 {
@@ -46,7 +48,10 @@ int PlatformLoadPictureResource(int id, const char* type)
     const char* typeName = type ? type : "(none)";
     const EmbeddedResource* resource = FindEmbeddedResource(type, resourceId);
     if (!resource) {
-        LayerLog("Picture %s %d: no such resource", typeName, resourceId);
+        // A black page asks for its missing id on purpose at every visit: once a run is enough.
+        if (missingLogged.emplace(typeName, resourceId).second) {
+            LayerLog("Picture %s %d: no such resource (logged once)", typeName, resourceId);
+        }
         return -1;
     }
     std::string problem;

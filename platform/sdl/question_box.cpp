@@ -107,9 +107,12 @@ void DrawBox(const QuestionBoxLayout& layout, const char* text, const char* capt
     DrawButton(layout.no, NoLabel, false, pressed == Choice::No, layout.lineHeight);
 }
 
-Choice ButtonAt(const QuestionBoxLayout& layout, int x, int y)
+Choice ButtonUnderMouse(const QuestionBoxLayout& layout, const SDL_MouseButtonEvent& mouse)
 {
-    const SDL_Point point{x, y};
+    SDL_Point point;
+    if (!InputCanvasPosition(mouse.x, mouse.y, &point.x, &point.y)) {
+        return Choice::None;
+    }
     if (SDL_PointInRect(&point, &layout.yes)) {
         return Choice::Yes;
     }
@@ -209,6 +212,10 @@ int MessageBoxA(void*, const char* text, const char* caption, uint32_t flags)
         LayerRunInputHook(true);
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, 250)) {
+            // A termination signal or a lost display sends no event.
+            if (LayerQuitRequested()) {
+                answer = Choice::No;
+            }
             continue;
         }
         LayerHandleEvent(event);
@@ -217,11 +224,11 @@ int MessageBoxA(void*, const char* text, const char* caption, uint32_t flags)
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             answer = ChoiceOfKey(event.key.keysym);
         } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-            armed = ButtonAt(layout, event.button.x, event.button.y);
+            armed = ButtonUnderMouse(layout, event.button);
             DrawBox(layout, text, caption, withIcon, armed);
             LayerPresentCanvas();
         } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && armed != Choice::None) {
-            if (ButtonAt(layout, event.button.x, event.button.y) == armed) {
+            if (ButtonUnderMouse(layout, event.button) == armed) {
                 answer = armed;
             }
             armed = Choice::None;

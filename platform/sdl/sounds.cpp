@@ -2,12 +2,12 @@
 // load (or played where they lie when they are in it already) and mixed by the audio thread.
 // Each sound is one voice, so it never sounds twice at once, and keeps the volume it starts with.
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
 
 #include "catalogue.h"
+#include "gain.h"
 #include "layer.h"
 #include "layer_parts.h"
 #include "platform.h"
@@ -35,18 +35,6 @@ Sound* LiveSound(int handle)
         return nullptr;
     auto found = sounds.find(handle);
     return found == sounds.end() ? nullptr : &found->second;
-}
-
-// 0..255 as an amplitude factor: 1000 x log10(v / 255) hundredths of a decibel, truncated
-// toward zero; 0 is silence.
-float GainOf(int volume)
-{
-    if (volume <= 0)
-        return 0;
-    if (volume >= 255)
-        return 1;
-    const int hundredths = static_cast<int>(1000 * std::log10(volume / 255.0));
-    return static_cast<float>(std::pow(10.0, hundredths / 2000.0));
 }
 
 // Adds `length` bytes of the voice from its position to the stream, at its gain; SDL's mix
@@ -146,7 +134,7 @@ int PlatformPlaySound(int sound, int playType, int fromStart)
     if (fromStart || !live->playing) {
         live->playing = true;
         live->looping = playType == PlatformPlayLoop;
-        live->gain = GainOf(live->volume);
+        live->gain = GainOfVolume(live->volume);
         live->position = 0;
     }
     SDL_UnlockAudioDevice(AudioDevice());

@@ -4,10 +4,15 @@
 // lends other memory), which stretches it to the window with the aspect ratio kept (black
 // bars) and maps mouse positions back to canvas pixels. OpenGL is never used: on machines
 // without a GPU it would run on a CPU rasteriser at many times the cost.
-#include <string>
+#include <spng.h>
 
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
 #include "layer.h"
 #include "layer_parts.h"
+#include "options_file.h"
 #include "platform.h"
 
 namespace {
@@ -75,6 +80,12 @@ void ShutDown()
     AudioStop();
     JoystickStop();
     CanvasDestroy();
+    if (DisplayLost()) {
+        // Nothing may touch a lost display: what SDL holds of it is left to the exit.
+        texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+    }
     if (texture) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
@@ -87,18 +98,54 @@ void ShutDown()
         SDL_DestroyWindow(window);
         window = nullptr;
     }
-    SDL_Quit();
+    if (!DisplayLost()) {
+        SDL_Quit();
+    }
+    TerminationWatchStop();
     InstanceLockRelease();
+}
+
+// The window icon: the largest image of the catalogue's icon file (ICON 101), a PNG inside the
+// icon file's directory. A missing or damaged icon leaves SDL's default.
+void SetWindowIcon()
+{
+    const EmbeddedResource* icon = FindEmbeddedResource("ICON", 101);
+    auto u32 = [](const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; };
+    const int count = icon && icon->size >= 6 ? icon->data[4] | icon->data[5] << 8 : 0;
+    uint32_t offset = 0, size = 0, largest = 0;
+    for (int i = 0; i < count && 6 + 16u * (i + 1) <= icon->size; ++i) {
+        const unsigned char* entry = icon->data + 6 + 16 * i;
+        const uint32_t side = entry[0] ? entry[0] : 256;
+        if (side > largest && u32(entry + 12) <= icon->size && u32(entry + 8) <= icon->size - u32(entry + 12)) {
+            largest = side;
+            size = u32(entry + 8);
+            offset = u32(entry + 12);
+        }
+    }
+    spng_ctx* png = size ? spng_ctx_new(0) : nullptr;
+    spng_ihdr header{};
+    size_t length = 0;
+    std::vector<unsigned char> pixels;
+    SDL_Surface* surface = nullptr;
+    if (png && spng_set_png_buffer(png, icon->data + offset, size) == 0 && spng_set_image_limits(png, 256, 256) == 0 &&
+        spng_get_ihdr(png, &header) == 0 && spng_decoded_image_size(png, SPNG_FMT_RGBA8, &length) == 0) {
+        pixels.resize(length);
+        if (spng_decode_image(png, pixels.data(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) == 0)
+            surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), static_cast<int>(header.width),
+                                                         static_cast<int>(header.height), 32,
+                                                         static_cast<int>(header.width * 4), SDL_PIXELFORMAT_RGBA32);
+    }
+    spng_ctx_free(png);
+    if (!surface) {
+        LayerLog("No window icon: the icon is missing or damaged");
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool OpenWindow()
 {
-    // The window surface must be a plain framebuffer, not one emulated through OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        LayerLog("Cannot open a display: %s", SDL_GetError());
-        return false;
-    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
@@ -112,12 +159,13 @@ bool OpenWindow()
         LayerLog("Cannot open the window: %s", SDL_GetError());
         return false;
     }
+    SetWindowIcon();
+    DisplayWatchForLoss(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         LayerLog("Cannot make the software renderer: %s", SDL_GetError());
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, requestedWidth, requestedHeight);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, requestedWidth,
                                 requestedHeight);
     if (!texture) {
@@ -147,7 +195,7 @@ SDL_Window* LayerWindow()
 
 bool LayerQuitRequested()
 {
-    return quitRequested;
+    return quitRequested || DisplayLost() || TerminationRequested();
 }
 
 void LayerSetInputHook(LayerInputHook hook)
@@ -182,7 +230,7 @@ void LayerPresentCanvas()
 
 void LayerPresentAgain()
 {
-    if (!renderer) {
+    if (!renderer || DisplayLost()) {
         return;
     }
     // The bars beside the stretched picture; a window of the canvas's shape has none, and
@@ -194,7 +242,8 @@ void LayerPresentAgain()
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    if (SDL_RenderCopy(renderer, texture, nullptr, nullptr) != 0 && !presentFailureLogged) {
+    const SDL_Rect area = canvas ? PictureArea(width, height, canvas->w, canvas->h) : SDL_Rect{0, 0, width, height};
+    if (SDL_RenderCopy(renderer, texture, nullptr, &area) != 0 && !presentFailureLogged) {
         LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());
         presentFailureLogged = true;
     }
@@ -210,7 +259,7 @@ int LayerPresentCount()
 void LayerHandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:  // also what SDL makes of SIGINT and SIGTERM
+    case SDL_QUIT:
         quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
@@ -263,6 +312,10 @@ int PlatformInit()
     if (window) {
         return 0;
     }
+    // The lock is taken only once the display has answered, so a display that hangs the start
+    // cannot lock out later starts; and before any window exists.
+    char displayProblem[1024];
+    const bool displayOpen = DisplayOpen(displayProblem, sizeof displayProblem);
     char lockProblem[4200];
     const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
     LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
@@ -270,9 +323,20 @@ int PlatformInit()
     if (lockProblem[0]) {
         LayerLog("%s", lockProblem);
     }
-    if (lock == InstanceLock::HeldByAnotherCopy) {
+    if (!displayOpen) {
+        LayerLog("%s", displayProblem);
+    }
+    if (!displayOpen || lock == InstanceLock::HeldByAnotherCopy) {
+        ShutDown();
         LogClose();
         return -1;
+    }
+    TerminationWatchStart();
+    // Only one copy runs now, so a temporary options file left by a killed save is stale.
+    if (lock == InstanceLock::Taken) {
+        if (const int removed = OptionsFileRemoveStaleTemporaries()) {
+            LayerLog("Removed %d temporary options file(s) left by an interrupted save", removed);
+        }
     }
     quitRequested = false;
     minimised = false;
@@ -321,16 +385,15 @@ int PlatformProcessMessages()
         LayerHandleEvent(event);
     }
     // Minimised or without input focus the program pauses here until it is active or closed.
-    while (!quitRequested && (minimised || !focused)) {
-        if (!SDL_WaitEvent(&event)) {
-            LayerLog("Waiting for events failed: %s", SDL_GetError());
-            break;
+    // The wait is cut into short ones so that a lost display, which sends no event, is seen.
+    while (!LayerQuitRequested() && (minimised || !focused)) {
+        if (SDL_WaitEventTimeout(&event, 100)) {
+            LayerHandleEvent(event);
         }
-        LayerHandleEvent(event);
     }
     InputTakeFrame();
     JoystickTakeFrame();
-    return quitRequested ? -1 : 0;
+    return LayerQuitRequested() ? -1 : 0;
 }
 
 int PlatformFlip()
@@ -342,7 +405,7 @@ int PlatformFlip()
     // The start-up time as a user sees it: the first frame of the frame loop (the loading text
     // is flipped before it) is on the display.
     if (framesBegun && !firstFrameLogged) {
-        LayerLog("First frame presented %d ms after start", MillisecondsSinceProcessStart());
+        LayerLog("First frame presented %d ms after start", MillisecondsSinceProgramStart());
         firstFrameLogged = true;
     }
     return 0;

@@ -1,13 +1,15 @@
-#include "data/names.h"
+#include "data/scripts.h"
+#include "names.h"
 #include "player_state.h"
 
 // The end record: a left edge of 999 ends a page.
 #define END_RECORD {0, 0, EndRecordLeft, 0, 0, 0, ""}
 #define END_RECORDS_5 END_RECORD, END_RECORD, END_RECORD, END_RECORD, END_RECORD
 
-// Page 0: the title screen's options. Page 1: its episodes. Page 2: the scenario's menu button.
+// Page 0: the title screen's options, one row per OptionButton in its order. Page 1: its
+// episodes. Page 2: the scenario's menu button.
 // enabled, on, left, top, right, bottom, label
-MenuButton ButtonPages[3][ButtonPageSize] = {
+const ButtonPageTable ButtonLayout = {{
     {
         {1, 1, 440, 230, 530, 250, LookNames[0]},
         {1, 0, 535, 230, 625, 250, LookNames[1]},
@@ -46,4 +48,4 @@ MenuButton ButtonPages[3][ButtonPageSize] = {
         END_RECORDS_5, END_RECORDS_5, END_RECORDS_5, END_RECORDS_5, END_RECORDS_5,
         END_RECORD, END_RECORD, END_RECORD, END_RECORD,
     },
-};
+}};

@@ -1,13 +1,13 @@
 // Episode 0: Nell crosses to the lighthouse, learns to wind its clockwork, and keeps the light
 // alone through a storm night after her grandfather falls, until the lifeboat saves a drifting
 // boat. Pictures 1 to 13. Stepping back from its first page returns to the prologue (episode 5).
-#include "data/names.h"
+#include "data/scripts.h"
 
 const char EpisodeTitle0[] = "灯台守の孫";
 
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
-const char* const EpisodeScript0[1000] = {
+const char* const EpisodeScript0[ScriptSlots] = {
     "引き潮の朝、海の中から岬へ続く道が現れた。",
     "SC", "-1",  // 1: the causeway to the cape at low tide, the lighthouse beyond
     "濡れた石の道を、一歩ずつ踏みしめて渡っていく。",

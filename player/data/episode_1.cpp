@@ -1,13 +1,13 @@
 // Episode 1: the clock-maker's shop, first half. Tobias wakes to find every clock in the shop
 // stopped and his master gone, runs through the lanes to the station too late, and is handed
 // the key of the stopped station clock. Pictures 14 to 17. Finishing it goes on to episode 4.
-#include "data/names.h"
+#include "data/scripts.h"
 
 const char EpisodeTitle1[] = "時計店 上";
 
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
-const char* const EpisodeScript1[1000] = {
+const char* const EpisodeScript1[ScriptSlots] = {
     "その朝、僕は静けさで目を覚ました。",
     "SC", "-1",  // 14: the workshop before dawn
     "屋根裏の寝床にまで、いつもは時計の音が届いてくる。",

@@ -2,13 +2,13 @@
 // through a rain shower at the lantern-maker's stall to the night her brother's late boat
 // finds the harbour by its lanterns. Pictures 25 to 35. It stands alone: finishing it starts
 // it again.
-#include "data/names.h"
+#include "data/scripts.h"
 
 const char EpisodeTitle2[] = "魚市と灯籠";
 
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
-const char* const EpisodeScript2[1000] = {
+const char* const EpisodeScript2[ScriptSlots] = {
     "夜明け前のマロウィック魚市場は、氷と潮の匂いがする。",
     "SC", "-1",  // 25: the fish market before dawn
     "裸電球の下に、木箱が次々と積み上げられていく。",

@@ -1,13 +1,13 @@
 // Episode 3: fog shuts in the harbour with the boats still out, and Emma climbs to the old
 // bell tower on the hill to ring them home. Pictures 36 to 45. It stands alone: finishing it
 // starts it again.
-#include "data/names.h"
+#include "data/scripts.h"
 
 const char EpisodeTitle3[] = "霧と鐘楼";
 
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
-const char* const EpisodeScript3[1000] = {
+const char* const EpisodeScript3[ScriptSlots] = {
     "その日の午後、マロウィックの港は霧に呑まれた。",
     "SC", "-1",  // 36: the harbour disappearing into a bank of fog
     "沖から押し寄せた白い壁が、防波堤を、桟橋を消していく。",

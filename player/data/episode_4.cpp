@@ -2,13 +2,13 @@
 // hears in the dark what is wrong with them, takes the station clock back to its tower and
 // meets his master off the morning train. Pictures 46 to 51. Finishing it goes back to
 // episode 1.
-#include "data/names.h"
+#include "data/scripts.h"
 
 const char EpisodeTitle4[] = "時計店 下";
 
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
-const char* const EpisodeScript4[1000] = {
+const char* const EpisodeScript4[ScriptSlots] = {
     "その夜、駅の大時計の機械は、僕の作業台の上にあった。",
     "SC", "-1",  // 46: the workshop at night, the station clock's movement on the bench
     "昼のうちに、オルセンさんと二人で塔から下ろしたのだ。",

@@ -1,13 +1,13 @@
 // Episode 5, the prologue: Nell comes home to Marrowick on the dawn ferry, finds no one at the
 // pier and spends her first night at the inn, watching her grandfather's lighthouse. Pictures
 // 58 to 67. Finishing it goes on to episode 0.
-#include "data/names.h"
+#include "data/scripts.h"
 
 const char EpisodeTitle5[] = "夜明けの船";
 
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
-const char* const EpisodeScript5[1000] = {
+const char* const EpisodeScript5[ScriptSlots] = {
     "十年ぶりに、わたしは北の海を渡っていた。",
     "SC", "-1",  // 58: the ferry's deck before dawn
     "夜明け前の甲板には、わたしのほかに誰もいない。",

@@ -1,4 +1,4 @@
-#include "data/names.h"
+#include "data/scripts.h"
 #include "player_state.h"
 
 const char* const* EpisodeScripts[EpisodeCount] = {

@@ -3,11 +3,13 @@
 //
 //   marrowick_generate OUTDIR pictures SIZEMODE STATE FIRST LAST
 //   marrowick_generate OUTDIR sounds
+//   marrowick_generate OUTDIR icon
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "icon.h"
 #include "names.h"
 #include "png_file.h"
 #include "scenes.h"
@@ -60,7 +62,7 @@ bool WriteSounds(const std::filesystem::path& out)
         WaveSound (*make)();
     };
     // The effects in the order of SoundEffect, "SE" 3100 + effect.
-    Sound effects[5] = {};
+    Sound effects[EffectCount] = {};
     effects[EffectHeartbeat] = {"heartbeat.wav", Heartbeat};
     effects[EffectRain] = {"rain.wav", RainLoop};
     effects[EffectFootsteps] = {"footsteps.wav", Footsteps};
@@ -84,6 +86,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[2]) == "sounds")
         return WriteSounds(argv[1]) ? 0 : 1;
+    if (argc == 3 && std::string(argv[2]) == "icon")
+        return WriteIcon(argv[1]) ? 0 : 1;
     if (argc == 7 && std::string(argv[2]) == "pictures") {
         int sizeMode = std::atoi(argv[3]), state = std::atoi(argv[4]);
         int first = std::atoi(argv[5]), last = std::atoi(argv[6]);
@@ -91,6 +95,6 @@ int main(int argc, char** argv)
             first <= last)
             return WritePictures(argv[1], sizeMode, state, first, last) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: %s OUTDIR pictures SIZEMODE STATE FIRST LAST | OUTDIR sounds\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR pictures SIZEMODE STATE FIRST LAST | OUTDIR sounds | OUTDIR icon\n", argv[0]);
     return 2;
 }

@@ -6,6 +6,7 @@ import struct
 import subprocess
 import tempfile
 import time
+import unittest
 
 
 class Display:
@@ -60,6 +61,14 @@ class Player:
 
     def title(self):
         return self._xdotool("getwindowname", self.window)
+
+    def icon(self):
+        """The window's first _NET_WM_ICON image as (width, height, ARGB values)."""
+        out = subprocess.run(["xprop", "-len", "1048576", "-id", self.window, "-f", "_NET_WM_ICON", "32c", "=$0+", "_NET_WM_ICON"],
+                             env=self.env, capture_output=True, text=True, check=True).stdout
+        values = [int(v) for v in out.split("=", 1)[1].split(",")]
+        width, height = values[0], values[1]
+        return width, height, values[2:2 + width * height]
 
     def size(self):
         out = self._xdotool("getwindowgeometry", "--shell", self.window)
@@ -146,3 +155,21 @@ def fresh_folder():
 
 def remove_folder(folder):
     shutil.rmtree(folder, ignore_errors=True)
+
+
+class PlayerTestCase(unittest.TestCase):
+    """A test with a display and a working folder of its own; the processes it lists in
+    self.processes are killed at its end if still running."""
+
+    def setUp(self):
+        self.display = Display()
+        self.folder = fresh_folder()
+        self.processes = []
+
+    def tearDown(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.display.close()
+        remove_folder(self.folder)

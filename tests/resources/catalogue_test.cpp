@@ -46,7 +46,7 @@ TEST(Catalogue, HoldsNothingButThePicturesTheTracksAndTheEffects)
     std::map<std::string, int> perType;
     for (int i = 0; i < EmbeddedResourceCount; ++i)
         ++perType[EmbeddedResources[i].type];
-    EXPECT_EQ(perType, (std::map<std::string, int>{{"CG", 1632}, {"MUSIC", 2}, {"SE", 5}}));
+    EXPECT_EQ(perType, (std::map<std::string, int>{{"CG", 1632}, {"MUSIC", 2}, {"SE", 5}, {"ICON", 1}}));
 
     for (int variant : {4, 9, 14, 19, 24})
         for (int picture : {0, 33, 67})

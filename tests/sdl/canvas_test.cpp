@@ -1,147 +1,17 @@
-// Boxes, outlines and pixels on the canvas: their edges, the blend arithmetic and clipping.
-#include <climits>
-#include <cmath>
-
+// The SDL layer's view of the shared canvas.
+#include "canvas.h"
 #include "headless_layer.h"
 
 namespace {
 
-constexpr uint32_t White = 0xFFFFFF;
+using SdlCanvasTest = HeadlessLayer;
 
-using CanvasTest = HeadlessLayer;
-
-TEST_F(CanvasTest, FilledBoxCoversFromTheFirstCornerUpToButNotIncludingTheSecond)
+TEST_F(SdlCanvasTest, TheSurfaceLiesInTheSharedCanvasPixels)
 {
-    PlatformClear(0);
-    ASSERT_EQ(PlatformDrawBox(10, 20, 15, 23, White, 1), 0);
-
-    EXPECT_EQ(Pixel(10, 20), White);  // first corner
-    EXPECT_EQ(Pixel(14, 22), White);  // last pixel: x2 - 1, y2 - 1
-    EXPECT_EQ(Pixel(15, 22), 0u);     // column x2
-    EXPECT_EQ(Pixel(14, 23), 0u);     // row y2
-    EXPECT_EQ(Pixel(9, 20), 0u);
-    EXPECT_EQ(Pixel(10, 19), 0u);
-    EXPECT_EQ(CountPixels(White), 5 * 3);
-}
-
-TEST_F(CanvasTest, OutlineIsTheOnePixelBorderOfTheSameRectangle)
-{
-    PlatformClear(0);
-    ASSERT_EQ(PlatformDrawBox(10, 20, 15, 24, White, 0), 0);
-
-    EXPECT_EQ(Pixel(10, 20), White);
-    EXPECT_EQ(Pixel(14, 20), White);
-    EXPECT_EQ(Pixel(10, 23), White);
-    EXPECT_EQ(Pixel(14, 23), White);
-    EXPECT_EQ(Pixel(11, 21), 0u);  // inside stays
-    EXPECT_EQ(Pixel(13, 22), 0u);
-    EXPECT_EQ(Pixel(15, 20), 0u);
-    EXPECT_EQ(CountPixels(White), 2 * 5 + 2 * 2);
-}
-
-// Blending: result = dst + (src - dst) * w / 255, rounded to the nearest integer, so every
-// channel lies within half a step of the exact value.
-TEST_F(CanvasTest, BlendAtWeight128MixesEachChannelWithinHalfAStep)
-{
-    const struct {
-        uint32_t target, source;
-    } cases[] = {
-        {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x204060, 0xC0A080}, {0x10F020, 0x80FF01}, {0x7F7F7F, 0x808080},
-    };
-    for (const auto& c : cases) {
-        PlatformSetBlend(PlatformBlendNone, 0);
-        PlatformDrawBox(0, 0, 1, 1, static_cast<int>(c.target), 1);
-        PlatformSetBlend(PlatformBlendAlpha, 128);
-        PlatformDrawBox(0, 0, 1, 1, static_cast<int>(c.source), 1);
-        for (int shift : {16, 8, 0}) {
-            const double target = (c.target >> shift) & 0xFF;
-            const double source = (c.source >> shift) & 0xFF;
-            const double exact = target + (source - target) * 128.0 / 255.0;
-            EXPECT_NEAR((Pixel(0, 0) >> shift) & 0xFF, exact, 0.5)
-                << std::hex << "source " << c.source << " over " << c.target << ", shift " << std::dec << shift;
-        }
-    }
-}
-
-TEST_F(CanvasTest, BlendedOutlineAndPixelsAreBlendedOnceEach)
-{
-    PlatformClear(0);
-    PlatformSetBlend(PlatformBlendAlpha, 128);
-    PlatformDrawBox(10, 10, 20, 20, White, 0);
-    PlatformDrawPixel(30, 30, White);
-    PlatformSetBlend(PlatformBlendNone, 0);
-
-    const uint32_t half = 0x808080;  // 255 * 128 / 255
-    EXPECT_EQ(Pixel(10, 10), half);  // a corner belongs to two edges but is drawn once
-    EXPECT_EQ(Pixel(19, 19), half);
-    EXPECT_EQ(Pixel(15, 10), half);
-    EXPECT_EQ(Pixel(30, 30), half);
-    EXPECT_EQ(CountPixels(half), 4 * 9 + 1);
-}
-
-TEST_F(CanvasTest, DrawingIsClippedAtAndPastEveryEdge)
-{
-    const struct {
-        const char* what;
-        int x1, y1, x2, y2, filled;
-        int pixelsOnCanvas;
-    } cases[] = {
-        {"over the top-left corner", -10, -10, 5, 5, 1, 5 * 5},
-        {"over the bottom-right corner", 635, 475, 700, 500, 1, 5 * 5},
-        {"a row wider than the canvas", -100, 100, 1000, 101, 1, 640},
-        {"the whole integer range", INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1, 640 * 480},
-        {"starting at the right edge", 640, 0, 700, 10, 1, 0},
-        {"starting at the bottom edge", 0, 480, 10, 490, 1, 0},
-        {"ending at the left edge", -5, 0, 0, 10, 1, 0},
-        {"ending at the top edge", 0, -5, 10, 0, 1, 0},
-        {"corners swapped", 20, 20, 10, 30, 1, 0},
-        {"outline of the canvas", 0, 0, 640, 480, 0, 2 * 640 + 2 * 478},
-        {"outline just around the canvas", -1, -1, 641, 481, 0, 0},
-        {"outline of the whole integer range", INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0},
-    };
-    for (const auto& c : cases) {
-        PlatformClear(0);
-        EXPECT_EQ(PlatformDrawBox(c.x1, c.y1, c.x2, c.y2, White, c.filled), 0) << c.what;
-        EXPECT_EQ(CountPixels(White), c.pixelsOnCanvas) << c.what;
-    }
-}
-
-TEST_F(CanvasTest, PixelsOutsideTheCanvasAreDropped)
-{
-    PlatformClear(0);
-    const int outside[][2] = {{-1, 0}, {640, 0}, {0, -1}, {0, 480}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
-    for (const auto& point : outside) {
-        EXPECT_EQ(PlatformDrawPixel(point[0], point[1], White), 0);
-    }
-    EXPECT_EQ(CountPixels(White), 0);
-    PlatformDrawPixel(639, 479, White);
-    EXPECT_EQ(Pixel(639, 479), White);
-}
-
-TEST_F(CanvasTest, ColoursAreRedGreenBlueBytesClampedToTheirRange)
-{
-    EXPECT_EQ(PlatformColor(0x12, 0x34, 0x56), 0x123456);
-    EXPECT_EQ(PlatformColor(300, -4, 255), 0xFF00FF);
-    PlatformDrawBox(0, 0, 1, 1, PlatformColor(0x12, 0x34, 0x56), 1);
-    EXPECT_EQ(Pixel(0, 0), 0x123456u);
-}
-
-TEST_F(CanvasTest, ClearFillsBlackWhateverTheBlend)
-{
-    PlatformDrawBox(0, 0, 640, 480, White, 1);
-    PlatformSetBlend(PlatformBlendAlpha, 10);
-    PlatformClear(0);
-    EXPECT_EQ(CountPixels(0), 640 * 480);
-}
-
-TEST_F(CanvasTest, OnlyTheBackBufferIsATargetAndOnlyTwoBlendModesExist)
-{
-    EXPECT_EQ(PlatformSetDrawTarget(PlatformBackBuffer), 0);
-    EXPECT_NE(PlatformSetDrawTarget(0), 0);
-    PlatformSetBlend(PlatformBlendAlpha, 128);
-    EXPECT_NE(PlatformSetBlend(7, 0), 0);
-    EXPECT_EQ(LayerBlendMode(), PlatformBlendAlpha);  // an unknown mode leaves the blend alone
-    EXPECT_EQ(LayerBlendWeight(), 128);
+    ASSERT_NE(CurrentCanvas(), nullptr);
+    EXPECT_EQ(LayerCanvas()->pixels, CurrentCanvas()->pixels);
+    PlatformDrawBox(3, 4, 5, 6, 0x123456, 1);
+    EXPECT_EQ(Pixel(4, 5), 0x123456u);
 }
 
 TEST(CanvasWithoutWindow, DrawingBeforeStartDoesNothing)

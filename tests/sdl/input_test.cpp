@@ -130,22 +130,27 @@ TEST_F(InputTest, QueriesOfAFrameAnswerFromTheStateTakenAtItsStart)
     EXPECT_EQ(PlatformKeyDown(2), 0) << "codes other than Escape name no key";
 }
 
-TEST_F(InputTest, MousePositionIsClampedIntoTheCanvas)
+// Outside the canvas is no canvas pixel: (-1, -1), which no button contains.
+TEST_F(InputTest, MousePositionOutsideTheCanvasIsNoPixelOfIt)
 {
     const struct {
         int x, y, expectedX, expectedY;
-    } cases[] = {{320, 240, 320, 240}, {700, -5, 639, 0}, {-1, 480, 0, 479}};
+    } cases[] = {{320, 240, 320, 240}, {0, 0, 0, 0}, {639, 479, 639, 479}, {700, -5, -1, -1},
+                 {-1, 480, -1, -1},   {640, 10, -1, -1}, {10, 480, -1, -1}};
     for (const auto& c : cases) {
-        PushMotion(c.x, c.y);
+        PushMotion(c.x, c.y, SDL_GetWindowID(LayerWindow()));
         PlatformProcessMessages();
         int x = -99, y = -99;
         PlatformMousePosition(&x, &y);
-        EXPECT_EQ(x, c.expectedX);
-        EXPECT_EQ(y, c.expectedY);
+        EXPECT_EQ(x, c.expectedX) << "window " << c.x << "," << c.y;
+        EXPECT_EQ(y, c.expectedY) << "window " << c.x << "," << c.y;
     }
 }
 
-// A stretched window: 1280x720 shows the 640x480 canvas at 1.5 times, 160 pixels in from the left.
+// A stretched window: 1280x720 shows the 640x480 canvas at 1.5 times, 160 pixels in from the
+// left, between black bars that are no part of it. Its last column of bar (159) and the first
+// beyond the picture (1120, which would be canvas x 640, inside the menu button's inclusive
+// right edge) are no canvas pixel either.
 TEST_F(InputTest, MousePositionInAResizedWindowIsMappedBackToCanvasPixels)
 {
     PlatformSetResizable(1, 1);
@@ -154,14 +159,16 @@ TEST_F(InputTest, MousePositionInAResizedWindowIsMappedBackToCanvasPixels)
 
     const struct {
         int windowX, windowY, expectedX, expectedY;
-    } cases[] = {{640, 360, 320, 240}, {160, 0, 0, 0}, {100, 360, 0, 240}, {1279, 719, 639, 479}};
+    } cases[] = {{640, 360, 320, 240}, {160, 0, 0, 0},     {1119, 719, 639, 479}, {161, 1, 0, 0},
+                 {162, 2, 1, 1},      {100, 360, -1, -1}, {159, 10, -1, -1},     {1120, 10, -1, -1},
+                 {1279, 719, -1, -1}};
     for (const auto& c : cases) {
         PushMotion(c.windowX, c.windowY, SDL_GetWindowID(LayerWindow()));
         PlatformProcessMessages();
         int x = -99, y = -99;
         PlatformMousePosition(&x, &y);
-        EXPECT_EQ(x, c.expectedX) << "window x " << c.windowX;
-        EXPECT_EQ(y, c.expectedY) << "window y " << c.windowY;
+        EXPECT_EQ(x, c.expectedX) << "window " << c.windowX << "," << c.windowY;
+        EXPECT_EQ(y, c.expectedY) << "window " << c.windowX << "," << c.windowY;
     }
 }
 
@@ -260,6 +267,9 @@ TEST_P(JoystickTest, ARecordTooSmallIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndController, JoystickTest,
-                         ::testing::Values(SDL_JOYSTICK_TYPE_UNKNOWN, SDL_JOYSTICK_TYPE_GAMECONTROLLER));
+                         ::testing::Values(SDL_JOYSTICK_TYPE_UNKNOWN, SDL_JOYSTICK_TYPE_GAMECONTROLLER),
+                         [](const ::testing::TestParamInfo<SDL_JoystickType>& info) {
+                             return info.param == SDL_JOYSTICK_TYPE_GAMECONTROLLER ? "Controller" : "PlainJoystick";
+                         });
 
 }  // namespace

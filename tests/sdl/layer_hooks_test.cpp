@@ -3,6 +3,7 @@
 // log line of the first frame the loop presents.
 #include <chrono>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include "headless_layer.h"
@@ -77,6 +78,7 @@ TEST_F(LayerHooksTest, SkippedSleepsReturnAtOnce)
 TEST_F(LayerHooksTest, TheFirstFrameOfTheLoopIsLoggedOnceWithTheTimeSinceStart)
 {
     const std::regex line("First frame presented (-?[0-9]+) ms after start");
+    MarkProgramStart();
     PlatformFlip();  // the loading text: before the loop
     EXPECT_FALSE(std::regex_search(ReadLog(), line));
 
@@ -87,9 +89,30 @@ TEST_F(LayerHooksTest, TheFirstFrameOfTheLoopIsLoggedOnceWithTheTimeSinceStart)
     const std::string log = ReadLog();
     std::smatch found;
     ASSERT_TRUE(std::regex_search(log, found, line)) << log;
-    EXPECT_GE(std::stoi(found[1].str()), 0) << "the process start could not be read";
+    EXPECT_GE(std::stoi(found[1].str()), 0) << "the start of main() was not marked";
     EXPECT_EQ(log.find("First frame presented"), log.rfind("First frame presented")) << "logged once";
-    EXPECT_GE(MillisecondsSinceProcessStart(), std::stoi(found[1].str()));
+    EXPECT_GE(MillisecondsSinceProgramStart(), std::stoi(found[1].str()));
+}
+
+// The process has lived well over a second before main() is marked: that time, which the
+// loader and whoever started the process spent, is not the program's start-up.
+TEST(FirstFrame, IsCountedFromMainNotFromTheProcessCreation)
+{
+    constexpr int LivedBeforeMain = 1500;
+    std::this_thread::sleep_for(std::chrono::milliseconds(LivedBeforeMain));
+    MarkProgramStart();
+    UseHeadlessDrivers();
+    TemporaryWorkingFolder folder;
+    UsePrivateRuntimeFolder(folder);
+    ASSERT_EQ(PlatformInit(), 0) << ReadLog();
+    PlatformProcessMessages();
+    PlatformFlip();
+    PlatformEnd();
+    std::smatch found;
+    const std::string log = ReadLog();
+    ASSERT_TRUE(std::regex_search(log, found, std::regex("First frame presented (-?[0-9]+) ms"))) << log;
+    EXPECT_GE(std::stoi(found[1].str()), 0);
+    EXPECT_LT(std::stoi(found[1].str()), LivedBeforeMain);
 }
 
 }  // namespace

@@ -7,41 +7,11 @@
 
 #include "headless_layer.h"
 #include "sound_decode.h"
+#include "wave_bytes.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-void Put32(Bytes& bytes, uint32_t value)
-{
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<unsigned char>(value >> (8 * b)));
-}
-
-void Put16(Bytes& bytes, uint32_t value)
-{
-    bytes.push_back(static_cast<unsigned char>(value));
-    bytes.push_back(static_cast<unsigned char>(value >> 8));
-}
-
-// A WAVE file of `frames` silent frames; `claimedData` overrides the data chunk's length.
-Bytes Wave(uint32_t formatTag, uint32_t channels, uint32_t rate, uint32_t frames, int64_t claimedData = -1)
-{
-    const uint32_t dataBytes = frames * channels * 2;
-    Bytes bytes = {'R', 'I', 'F', 'F'};
-    Put32(bytes, 36 + dataBytes);
-    bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(bytes, 16);
-    Put16(bytes, formatTag);
-    Put16(bytes, channels);
-    Put32(bytes, rate);
-    Put32(bytes, rate * channels * 2);
-    Put16(bytes, channels * 2);
-    Put16(bytes, 16);
-    bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
-    Put32(bytes, claimedData < 0 ? dataBytes : static_cast<uint32_t>(claimedData));
-    bytes.resize(bytes.size() + dataBytes, 0);
-    return bytes;
-}
+using Bytes = WaveBytes;
 
 class SoundBytes : public HeadlessLayer {};
 

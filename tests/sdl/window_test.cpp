@@ -74,6 +74,61 @@ TEST(WindowStart, WithoutADisplayStartFailsIsLoggedAndLeavesNoLock)
     PlatformEnd();
 }
 
+// Without SDL_VIDEODRIVER, SDL falls back to a driver that shows nothing when no display
+// answers; the start must fail instead, as any failed start does.
+struct NoDisplayCase {
+    const char* name;
+    const char* display;  // null: unset
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplayTest, StartFailsAndSaysThereIsNoDisplay)
+{
+    TemporaryWorkingFolder folder;
+    UsePrivateRuntimeFolder(folder);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+    if (GetParam().display) {
+        setenv("DISPLAY", GetParam().display, 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+    EXPECT_EQ(PlatformInit(), -1);
+    EXPECT_EQ(LayerWindow(), nullptr);
+    EXPECT_TRUE(Contains(ReadLog(), "there is no display")) << ReadLog();
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_EQ(PlatformInit(), 0) << "asked for by name, the offscreen driver serves\n" << ReadLog();
+    PlatformEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
+                         ::testing::Values(NoDisplayCase{"Unset", nullptr}, NoDisplayCase{"Empty", ""},
+                                           NoDisplayCase{"NoServer", ":9731"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowStart, StaleTemporaryOptionsFilesAreRemovedOnceTheCopyRunsAlone)
+{
+    UseHeadlessDrivers();
+    TemporaryWorkingFolder folder;
+    UsePrivateRuntimeFolder(folder);
+    std::ofstream("Option.Dat.Zq81xA") << "cut short";
+    std::ofstream("Option.Dat.keep") << "not the pattern";
+    unsigned char bytes[36];
+    PlatformReadOptionsFile("Option.Dat", bytes, sizeof bytes);
+    ASSERT_EQ(PlatformInit(), 0) << ReadLog();
+    PlatformEnd();
+    EXPECT_FALSE(std::filesystem::exists("Option.Dat.Zq81xA"));
+    EXPECT_TRUE(std::filesystem::exists("Option.Dat.keep"));
+    EXPECT_TRUE(Contains(ReadLog(), "Removed 1 temporary options file")) << ReadLog();
+}
+
 // The first copy runs in a child process in the same working folder with the same runtime
 // folder, and so the same lock and the same log.
 TEST(SingleCopy, ASecondCopyFailsUntilTheFirstIsKilledAndKeepsTheFirstCopysLog)
@@ -228,7 +283,6 @@ TEST_F(WindowTest, AResizedWindowShowsTheCanvasStretchedBetweenBlackBars)
         EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_XRGB8888, &pixel, 4), 0) << SDL_GetError();
         return pixel & 0xFFFFFFu;
     };
-    SDL_RenderSetLogicalSize(renderer, 0, 0);  // read in window pixels
     EXPECT_EQ(shown(159, 360), 0u);
     EXPECT_EQ(shown(160, 360), 0xFF0000u);
     EXPECT_EQ(shown(1119, 0), 0xFF0000u);
@@ -247,9 +301,7 @@ TEST_F(WindowTest, AShrunkWindowKeepsEveryOnePixelLine)
     for (int row = 0; row < 480; ++row) {
         PlatformDrawBox(0, 0, 640, 480, 0x000000, 1);
         PlatformDrawBox(0, row, 640, row + 1, 0xFFFFFF, 1);
-        SDL_RenderSetLogicalSize(renderer, 640, 480);
         PlatformFlip();
-        SDL_RenderSetLogicalSize(renderer, 0, 0);  // read in window pixels
         Uint32 column[466] = {};
         SDL_Rect line{311, 0, 1, 466};
         ASSERT_EQ(SDL_RenderReadPixels(renderer, &line, SDL_PIXELFORMAT_XRGB8888, column, 4), 0) << SDL_GetError();

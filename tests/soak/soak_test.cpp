@@ -36,9 +36,7 @@ constexpr int FramesPerRun = 1200;
 constexpr int FramesToEnd = 400;  // for the last phase, after which the run is closed by force
 constexpr int MostPictures = 2;
 constexpr int MostSounds = 6;
-constexpr int OptionButtons = 16;  // 0..15; then the three window sizes and the end button
-constexpr int FirstSizeButton = 16;
-constexpr int EndButton = 19;
+constexpr int OptionButtons = Size640Button;  // the options before the window sizes and the end button
 
 // What one run of WinMain must end with.
 struct SoakRun {
@@ -48,8 +46,8 @@ struct SoakRun {
 };
 
 constexpr SoakRun Runs[] = {
-    {0, FirstSizeButton + 1, true},
-    {1, FirstSizeButton + 2, true},
+    {0, Size960Button, true},
+    {1, Size1280Button, true},
     {2, EndButton, false},
 };
 
@@ -61,7 +59,7 @@ struct Soak {
     bool finalPhase = false;
     int mouseX = 0;
     int mouseY = 0;
-    bool keysHeld[4] = {};
+    bool keysHeld[ButtonCount] = {};
     // What the random input reached.
     std::set<int> optionsClicked;
     std::set<int> episodesPlayed;
@@ -73,7 +71,7 @@ struct Soak {
 
 Soak* soak = nullptr;
 
-constexpr SDL_Scancode PadKeys[4] = {SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_A};
+constexpr SDL_Scancode PadKeys[ButtonCount] = {SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_A};
 
 Uint32 WindowId()
 {
@@ -128,7 +126,7 @@ void ClickButton(int page, int index)
 // Pad keys pressed and let go at random; C held turns a page every frame, A leaves the episode.
 void RandomKeys()
 {
-    for (int key = 0; key < 4; ++key) {
+    for (int key = 0; key < ButtonCount; ++key) {
         const int odds = key == 3 ? 60 : 12;
         if (Chance(odds) == 0 || (soak->keysHeld[key] && Chance(3) == 0)) {
             soak->keysHeld[key] = !soak->keysHeld[key];
@@ -148,7 +146,7 @@ void RandomTitleInput()
         ClickButton(EpisodePage, Chance(EpisodeCount));
     } else if (choice < 8) {
         // A window-size button; its question is answered "No" before the last phase.
-        ClickButton(OptionsPage, FirstSizeButton + Chance(3));
+        ClickButton(OptionsPage, Size640Button + Chance(3));
     } else {
         PushMove(Chance(ScaleCoord(640)), Chance(ScaleCoord(480)));
     }
@@ -176,7 +174,7 @@ void RandomPageInput()
 // The last phase: back to the title screen, then the run's end button.
 void EndingInput()
 {
-    for (int key = 0; key < 4; ++key) {
+    for (int key = 0; key < ButtonCount; ++key) {
         if (soak->keysHeld[key]) {
             soak->keysHeld[key] = false;
             PushKey(PadKeys[key], false);

@@ -1,0 +1,102 @@
+// The display: opened through SDL at start-up and refused when it is no real display, then
+// watched for its loss, which ends the run as a quit request would.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "layer.h"
+#include "layer_parts.h"
+
+namespace {
+
+// Drivers SDL falls back to when no display answers. They show nothing, so a player on them
+// would run unseen for ever: only an explicit SDL_VIDEODRIVER may choose them.
+constexpr const char* InvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool displayLost = false;
+
+// SDL_VIDEODRIVER (hint or environment) is a comma-separated list of driver names.
+bool AskedFor(const char* driver)
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const size_t length = std::strlen(driver);
+    for (const char* name = asked; name && *name;) {
+        const char* comma = std::strchr(name, ',');
+        const size_t nameLength = comma ? static_cast<size_t>(comma - name) : std::strlen(name);
+        if (nameLength == length && SDL_strncasecmp(name, driver, length) == 0) return true;
+        name = comma ? comma + 1 : nullptr;
+    }
+    return false;
+}
+
+// Xlib calls this, the connection's exit handler, once the connection has failed, in place of
+// ending the process. From libX11 1.7 on it may return: the display is then marked dead and
+// every later request on it returns at once, so SDL's calls unwind normally. A longjmp out of
+// Xlib instead would leave its locks and SDL's state half-changed. Only the loss is recorded:
+// the layer reports it as a quit at the next PlatformProcessMessages (it queues no event, since
+// waking a waiting SDL goes through a second connection to the same dead server), the player's
+// own shut-down runs and saves its options, and PlatformEnd leaves the dead display alone.
+void LoseDisplay(Display*, void*)
+{
+    if (displayLost) return;
+    displayLost = true;
+    LayerLog("The display was lost: ending the run as if asked to quit");
+}
+
+// Xlib's handler of a failed connection, called before the connection's exit handler. Xlib's
+// own prints and ends the process; this one returns, so that the exit handler runs. (Xlib
+// reads the exit handler before calling this one, so only connections given one beforehand
+// are saved: the window's. SDL's second one serves only to wake a wait from another thread,
+// which the player never does.)
+int LeaveToExitHandler(Display*)
+{
+    return 0;
+}
+
+}  // namespace
+
+bool DisplayOpen(char* problem, size_t size)
+{
+    problem[0] = '\0';
+    displayLost = false;
+    // The window surface must be a plain framebuffer, not one emulated through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A termination signal must end a start that waits for a display: SDL's handlers would only
+    // note it for a frame loop not yet running (the layer watches for it once the display is open).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::snprintf(problem, size, "Cannot open a display: %s", SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* invisible : InvisibleDrivers) {
+        if (driver && SDL_strcasecmp(driver, invisible) == 0 && !AskedFor(invisible)) {
+            const char* named = std::getenv("DISPLAY");
+            std::snprintf(problem, size,
+                          "Cannot open a display: there is no display (DISPLAY %s%s%s); SDL's %s driver would show "
+                          "nothing",
+                          named ? "is \"" : "is unset", named ? named : "", named ? "\"" : "", driver);
+            SDL_Quit();
+            return false;
+        }
+    }
+    return true;
+}
+
+void DisplayWatchForLoss(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XSetIOErrorHandler(LeaveToExitHandler);
+        XSetIOErrorExitHandler(info.info.x11.display, LoseDisplay, nullptr);
+    }
+}
+
+bool DisplayLost()
+{
+    return displayLost;
+}

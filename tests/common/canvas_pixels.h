@@ -1,0 +1,24 @@
+// Reading the shared canvas in tests: one pixel, or how many pixels have a colour.
+#pragma once
+
+#include <cstdint>
+
+#include "canvas.h"
+
+inline uint32_t Pixel(int x, int y)
+{
+    const CanvasPixels* canvas = CurrentCanvas();
+    return reinterpret_cast<const uint32_t*>(canvas->pixels + y * canvas->pitch)[x] & 0xFFFFFFu;
+}
+
+inline int CountPixels(uint32_t color)
+{
+    const CanvasPixels* canvas = CurrentCanvas();
+    int count = 0;
+    for (int y = 0; y < canvas->height; ++y) {
+        for (int x = 0; x < canvas->width; ++x) {
+            count += Pixel(x, y) == color;
+        }
+    }
+    return count;
+}

@@ -1,0 +1,98 @@
+// Pictures decoded by the Windows Imaging Component from the program's "CG" resources.
+#include "reference.h"
+#include "win32_layer.h"
+
+namespace {
+
+// FNV-1a over every canvas pixel's 0x00RRGGBB, as png_reference takes it of libpng's pixels.
+uint64_t CanvasHash()
+{
+    const CanvasPixels* canvas = CurrentCanvas();
+    uint64_t hash = 0xCBF29CE484222325u;
+    for (int y = 0; y < canvas->height; ++y) {
+        for (int x = 0; x < canvas->width; ++x) {
+            for (int b = 0; b < 4; ++b) {
+                hash = (hash ^ ((Pixel(x, y) >> (8 * b)) & 0xFF)) * 0x100000001B3u;
+            }
+        }
+    }
+    return hash;
+}
+
+using PicturesTest = Win32Layer;
+
+TEST_F(PicturesTest, TheTitlePictureDecodesToLibpngsPixels)
+{
+    ASSERT_EQ(CurrentCanvas()->width, ReferenceWidth);
+    ASSERT_EQ(CurrentCanvas()->height, ReferenceHeight);
+    const int picture = PlatformLoadPictureResource(110, "CG");
+    ASSERT_GT(picture, 0) << ReadLog();
+    PlatformDrawPicture(0, 0, picture, 0);
+    const uint32_t corners[4] = {Pixel(0, 0), Pixel(ReferenceWidth - 1, 0), Pixel(0, ReferenceHeight - 1),
+                                 Pixel(ReferenceWidth - 1, ReferenceHeight - 1)};
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(corners[corner], ReferenceCorners[corner]) << "corner " << corner;
+    }
+    EXPECT_EQ(CanvasHash(), ReferenceHash) << "the pixels differ from libpng's";
+}
+
+struct DamageCase {
+    const char* name;
+    int id;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out)
+{
+    *out << c.name << " (CG " << c.id << ")";
+}
+
+class DamagedPictureTest : public Win32Layer, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedPictureTest, LoadsAsMinusOneAndThePlayerGoesOn)
+{
+    EXPECT_EQ(PlatformLoadPictureResource(GetParam().id, "CG"), -1);
+    EXPECT_EQ(LayerLivePictureCount(), 0);
+    EXPECT_NE(ReadLog().find("Picture CG " + std::to_string(GetParam().id)), std::string::npos) << ReadLog();
+    EXPECT_EQ(PlatformDrawPicture(0, 0, -1, 0), -1);
+    EXPECT_GT(PlatformLoadPictureResource(110, "CG"), 0) << "a sound picture still loads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedPictureTest,
+                         ::testing::Values(DamageCase{"one_image_byte_changed", 900}, DamageCase{"second_half_gone", 901},
+                                           DamageCase{"image_data_cut_short_with_right_crc", 902},
+                                           DamageCase{"no_such_resource", 777}),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// A black page loads its missing id on purpose at every visit; the log names it once a run.
+TEST_F(PicturesTest, AMissingIdIsLoggedOnceARun)
+{
+    for (int visit = 0; visit < 3; ++visit) {
+        EXPECT_EQ(PlatformLoadPictureResource(109, "CG"), -1);
+        EXPECT_EQ(PlatformLoadPictureResource(2909, "CG"), -1);
+    }
+    const std::string log = ReadLog();
+    for (const char* line : {"CG 109: no such resource", "CG 2909: no such resource"}) {
+        const size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << line << "\n" << log;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line << " logged again\n" << log;
+    }
+}
+
+TEST_F(PicturesTest, HandlesAreNeverGivenOutTwiceAndReleasedOnesDrawNothing)
+{
+    const int first = PlatformLoadPictureResource(110, "CG");
+    const int second = PlatformLoadPictureResource(110, "CG");
+    ASSERT_GT(first, 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(PlatformReleasePicture(first, 0), 0);
+    EXPECT_EQ(PlatformReleasePicture(first, 0), -1);
+    EXPECT_EQ(PlatformDrawPicture(0, 0, first, 0), -1);
+    const int third = PlatformLoadPictureResource(110, "CG");
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(PlatformReleaseAllPictures(0), 0);
+    EXPECT_EQ(LayerLivePictureCount(), 0);
+    EXPECT_EQ(PlatformLoadPictureResource(110, nullptr), -1);
+}
+
+}  // namespace
