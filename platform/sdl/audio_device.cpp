@@ -1,10 +1,12 @@
 // The audio device behind SDL_mixer. A machine without a sound card is normal: when no real
 // device opens, SDL's "dummy" driver takes its place, so every sound operation still works,
 // silently. Only when even that fails is there no audio at all.
+#include "audio_device.h"
+
+#include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "log.h"
 
 namespace {
 

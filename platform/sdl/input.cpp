@@ -5,9 +5,13 @@
 //
 // The keyboard feeds pad 1 by key position (scan code): Z, X, C, A are buttons 1 to 4 (bits 16,
 // 32, 64, 128) and the arrows the directions: 1 down, 2 left, 4 right, 8 up.
-#include "layer.h"
-#include "layer_parts.h"
+#include "input.h"
+
+#include "canvas_surface.h"
+#include "joystick.h"
+#include "letterbox.h"
 #include "platform.h"
+#include "window.h"
 
 namespace {
 
@@ -173,8 +177,8 @@ bool InputCanvasPosition(int windowX, int windowY, int* canvasX, int* canvasY)
     }
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    const SDL_Rect area = PictureArea(width, height, canvas->w, canvas->h);
-    return AreaToCanvas(area, canvas->w, canvas->h, windowX, windowY, canvasX, canvasY);
+    const LetterboxArea picture = LetterboxPlace(width, height, canvas->w, canvas->h);
+    return LetterboxToCanvas(picture, canvas->w, canvas->h, windowX, windowY, canvasX, canvasY);
 }
 
 int PlatformMousePosition(int* x, int* y)

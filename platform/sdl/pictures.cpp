@@ -1,12 +1,15 @@
 // Pictures: decoded from the embedded catalogue into surfaces the layer owns, handed to the
 // player as handles that are never given out twice.
+#include "pictures.h"
+
 #include <climits>
 #include <map>
 #include <set>
 #include <string>
 
+#include "canvas_surface.h"
 #include "catalogue.h"
-#include "layer.h"
+#include "log.h"
 #include "picture_decode.h"
 #include "platform.h"
 

@@ -1,5 +1,7 @@
 // Sounds: WAVE resources of the embedded catalogue loaded through SDL_mixer. Each sound owns
 // one mixer channel, so it never sounds twice at once, and keeps the volume it starts with.
+#include "sounds.h"
+
 #include <SDL_mixer.h>
 
 #include <climits>
@@ -7,9 +9,10 @@
 #include <cstdint>
 #include <map>
 
+#include "audio_device.h"
 #include "catalogue.h"
 #include "gain.h"
-#include "layer.h"
+#include "log.h"
 #include "platform.h"
 #include "sound_decode.h"
 

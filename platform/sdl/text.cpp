@@ -6,14 +6,16 @@
 //
 // Rendered texts are kept in a small cache keyed by text, colour and size, so that labels drawn
 // every frame are rendered once.
+#include "text.h"
+
 #include <fontconfig/fontconfig.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "canvas_surface.h"
+#include "log.h"
 #include "platform.h"
 
 namespace {

@@ -4,24 +4,33 @@
 // lends other memory), which stretches it to the window with the aspect ratio kept (black
 // bars) and maps mouse positions back to canvas pixels. OpenGL is never used: on machines
 // without a GPU it would run on a CPU rasteriser at many times the cost.
+#include "window.h"
+
 #include <png.h>
 
 #include <string>
 #include <vector>
 
+#include "audio_device.h"
+#include "canvas_surface.h"
 #include "catalogue.h"
-#include "layer.h"
-#include "layer_parts.h"
+#include "clock.h"
+#include "display.h"
+#include "input.h"
+#include "instance_lock.h"
+#include "joystick.h"
+#include "letterbox.h"
+#include "log.h"
 #include "options_file.h"
 #include "platform.h"
+#include "termination.h"
+#include "text.h"
+#include "window_request.h"
 
 namespace {
 
 // Requests kept for PlatformInit.
 std::string caption;
-bool windowed = true;
-int requestedWidth = 640;
-int requestedHeight = 480;
 bool resizable = false;
 
 SDL_Window* window = nullptr;
@@ -148,11 +157,11 @@ bool OpenWindow()
     if (resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    if (!windowed) {
+    if (!RequestedWindowed()) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth,
-                              requestedHeight, flags);
+    window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RequestedWidth(),
+                              RequestedHeight(), flags);
     if (!window) {
         LayerLog("Cannot open the window: %s", SDL_GetError());
         return false;
@@ -164,8 +173,8 @@ bool OpenWindow()
         LayerLog("Cannot make the software renderer: %s", SDL_GetError());
         return false;
     }
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, requestedWidth,
-                                requestedHeight);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, RequestedWidth(),
+                                RequestedHeight());
     if (!texture) {
         LayerLog("Cannot make the window texture: %s", SDL_GetError());
         return false;
@@ -181,7 +190,7 @@ bool OpenWindow()
     } else {
         pixels = nullptr;
     }
-    return CanvasCreate(requestedWidth, requestedHeight, pixels, pitch);
+    return CanvasCreate(RequestedWidth(), RequestedHeight(), pixels, pitch);
 }
 
 }  // namespace
@@ -238,7 +247,9 @@ void LayerPresentAgain()
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    const SDL_Rect area = canvas ? PictureArea(width, height, canvas->w, canvas->h) : SDL_Rect{0, 0, width, height};
+    const LetterboxArea picture = canvas ? LetterboxPlace(width, height, canvas->w, canvas->h)
+                                         : LetterboxArea{0, 0, width, height};
+    const SDL_Rect area{picture.x, picture.y, picture.width, picture.height};
     if (SDL_RenderCopy(renderer, texture, nullptr, &area) != 0 && !presentFailureLogged) {
         LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());
         presentFailureLogged = true;
@@ -271,24 +282,6 @@ int PlatformSetCaption(const char* text)
     return 0;
 }
 
-int ChangeWindowMode(int windowedMode)
-{
-    windowed = windowedMode != 0;
-    return 0;
-}
-
-int PlatformSetScreenSize(int width, int height, int, int)
-{
-    // Colour depth and refresh rate matter only to a full-screen mode of their own; the
-    // canvas is always 32-bit and full screen uses the desktop's mode.
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        return -1;
-    }
-    requestedWidth = width;
-    requestedHeight = height;
-    return 0;
-}
-
 int PlatformSetResizable(int resizableWindow, int)
 {
     // The picture always keeps its aspect ratio when the window is resized.
@@ -306,13 +299,7 @@ int PlatformInit()
     // cannot lock out later starts; and before any window exists.
     char displayProblem[1024];
     const bool displayOpen = DisplayOpen(displayProblem, sizeof displayProblem);
-    char lockProblem[4200];
-    const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
-    LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
-    LayerLog("Start: drawing size %dx%d, %s", requestedWidth, requestedHeight, windowed ? "windowed" : "full screen");
-    if (lockProblem[0]) {
-        LayerLog("%s", lockProblem);
-    }
+    const InstanceLock lock = StartRunLog();
     if (!displayOpen) {
         LayerLog("%s", displayProblem);
     }
@@ -355,8 +342,7 @@ int PlatformEnd()
     PlatformReleaseAllSounds(0);
     PlatformReleaseAllPictures(0);
     ShutDown();
-    LayerLog("End of run");
-    LogClose();
+    EndRunLog();
     return 0;
 }
 

@@ -6,12 +6,14 @@
 // Keys are taken by position (scan code, with the extended-key bit): Z, X, C, A are pad 1's
 // buttons 1 to 4 (bits 16, 32, 64, 128) and the arrows its directions: 1 down, 2 left, 4 right,
 // 8 up. Mouse positions are in canvas pixels; beside the picture they are (-1, -1).
-#include "layer.h"
+#include "input.h"
 
 #include <windowsx.h>
 
 #include "canvas.h"
+#include "joystick.h"
 #include "platform.h"
+#include "window.h"
 
 namespace {
 

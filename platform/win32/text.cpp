@@ -2,9 +2,14 @@
 // (font type 0), without smoothing and without edge, opaque, with its top-left corner at the
 // given position. The face is asked for with the Japanese character set, so when it is missing
 // Windows substitutes a face that has Japanese glyphs.
+#include "text.h"
+#include "windows_api.h"
+
 #include "canvas.h"
-#include "layer.h"
+#include "log.h"
 #include "platform.h"
+#include "utf16.h"
+#include "window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the end. Drawing happens on the shared software canvas, which lies in the pixels of a DIB
 // section; presenting copies it to the client area with BitBlt when the sizes match, or
 // stretches it with StretchDIBits, the aspect ratio kept and black bars beside it.
-#include "layer.h"
+#include "window.h"
 
 #include <objbase.h>
 #include <windowsx.h>
@@ -10,7 +10,18 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "clock.h"
+#include "input.h"
+#include "instance_lock.h"
+#include "joystick.h"
+#include "letterbox.h"
+#include "log.h"
+#include "pictures.h"
 #include "platform.h"
+#include "sounds.h"
+#include "text.h"
+#include "utf16.h"
+#include "window_request.h"
 
 namespace {
 
@@ -19,9 +30,6 @@ constexpr int IconId = 101;
 
 // Requests kept for PlatformInit.
 std::wstring caption;
-bool windowed = true;
-int requestedWidth = 640;
-int requestedHeight = 480;
 bool resizable = false;
 
 HWND window = nullptr;
@@ -35,26 +43,17 @@ bool comStarted = false;
 
 DWORD WindowStyle()
 {
-    if (!windowed) {
+    if (!RequestedWindowed()) {
         return WS_POPUP;
     }
     return resizable ? WS_OVERLAPPEDWINDOW : WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
 }
 
-// Where the canvas lies in a client area of the given size: the largest rectangle of the
-// canvas's shape, centred.
+// Where the canvas lies in a client area of the given size.
 RECT PictureRect(int clientWidth, int clientHeight)
 {
-    const int64_t width = requestedWidth, height = requestedHeight;
-    int64_t shownWidth = clientWidth, shownHeight = clientHeight;
-    if (int64_t{clientWidth} * height > int64_t{clientHeight} * width) {
-        shownWidth = clientHeight * width / height;
-    } else {
-        shownHeight = clientWidth * height / width;
-    }
-    const int64_t left = (clientWidth - shownWidth) / 2, top = (clientHeight - shownHeight) / 2;
-    return {static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(left + shownWidth),
-            static_cast<LONG>(top + shownHeight)};
+    const LetterboxArea picture = LetterboxPlace(clientWidth, clientHeight, RequestedWidth(), RequestedHeight());
+    return {picture.x, picture.y, picture.x + picture.width, picture.y + picture.height};
 }
 
 void Present(HDC target)
@@ -141,8 +140,8 @@ bool MakeCanvas()
 {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = requestedWidth;
-    format.bmiHeader.biHeight = -requestedHeight;
+    format.bmiHeader.biWidth = RequestedWidth();
+    format.bmiHeader.biHeight = -RequestedHeight();
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
@@ -150,11 +149,11 @@ bool MakeCanvas()
     canvasDC = CreateCompatibleDC(nullptr);
     canvasBitmap = canvasDC ? CreateDIBSection(canvasDC, &format, DIB_RGB_COLORS, &pixels, nullptr, 0) : nullptr;
     if (!canvasBitmap) {
-        LayerLog("Cannot make the %dx%d canvas (error %lu)", requestedWidth, requestedHeight, GetLastError());
+        LayerLog("Cannot make the %dx%d canvas (error %lu)", RequestedWidth(), RequestedHeight(), GetLastError());
         return false;
     }
     previousBitmap = SelectObject(canvasDC, canvasBitmap);
-    return CanvasStart(requestedWidth, requestedHeight, pixels, requestedWidth * 4);
+    return CanvasStart(RequestedWidth(), RequestedHeight(), pixels, RequestedWidth() * 4);
 }
 
 bool OpenWindow()
@@ -176,16 +175,16 @@ bool OpenWindow()
     }
     // The outer size that gives a client area of exactly the drawing size.
     const DWORD style = WindowStyle();
-    RECT outer{0, 0, requestedWidth, requestedHeight};
+    RECT outer{0, 0, RequestedWidth(), RequestedHeight()};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     const int outerWidth = outer.right - outer.left, outerHeight = outer.bottom - outer.top;
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int x = windowed ? std::max<int>(work.left, work.left + (work.right - work.left - outerWidth) / 2) : 0;
-    const int y = windowed ? std::max<int>(work.top, work.top + (work.bottom - work.top - outerHeight) / 2) : 0;
+    const int x = RequestedWindowed() ? std::max<int>(work.left, work.left + (work.right - work.left - outerWidth) / 2) : 0;
+    const int y = RequestedWindowed() ? std::max<int>(work.top, work.top + (work.bottom - work.top - outerHeight) / 2) : 0;
     window = CreateWindowExW(0, WindowClassName, caption.c_str(), style, x, y,
-                             windowed ? outerWidth : GetSystemMetrics(SM_CXSCREEN),
-                             windowed ? outerHeight : GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance,
+                             RequestedWindowed() ? outerWidth : GetSystemMetrics(SM_CXSCREEN),
+                             RequestedWindowed() ? outerHeight : GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance,
                              nullptr);
     if (!window) {
         LayerLog("Cannot open the window (error %lu)", GetLastError());
@@ -253,13 +252,10 @@ POINT LayerClientToCanvas(int x, int y)
     if (!window || !GetClientRect(window, &client)) {
         return {x, y};
     }
-    const RECT shown = PictureRect(client.right, client.bottom);
-    if (x < shown.left || y < shown.top || x >= shown.right || y >= shown.bottom) {
-        return {-1, -1};
-    }
-    const int64_t shownWidth = shown.right - shown.left, shownHeight = shown.bottom - shown.top;
-    return {static_cast<LONG>(int64_t{x - shown.left} * requestedWidth / shownWidth),
-            static_cast<LONG>(int64_t{y - shown.top} * requestedHeight / shownHeight)};
+    const LetterboxArea picture = LetterboxPlace(client.right, client.bottom, RequestedWidth(), RequestedHeight());
+    int canvasX = -1, canvasY = -1;
+    LetterboxToCanvas(picture, RequestedWidth(), RequestedHeight(), x, y, &canvasX, &canvasY);
+    return {canvasX, canvasY};
 }
 
 int PlatformSetCaption(const char* text)
@@ -271,28 +267,11 @@ int PlatformSetCaption(const char* text)
     return 0;
 }
 
-int ChangeWindowMode(int windowedMode)
-{
-    windowed = windowedMode != 0;
-    return 0;
-}
-
-int PlatformSetScreenSize(int width, int height, int, int)
-{
-    // The canvas is always 32-bit; full screen covers the desktop in its own mode.
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        return -1;
-    }
-    requestedWidth = width;
-    requestedHeight = height;
-    return 0;
-}
-
 int PlatformSetResizable(int resizableWindow, int)
 {
     // The picture always keeps its aspect ratio when the window is resized.
     resizable = resizableWindow != 0;
-    if (window && windowed) {
+    if (window && RequestedWindowed()) {
         // The client area keeps its size when the frame changes.
         RECT client{};
         GetClientRect(window, &client);
@@ -311,13 +290,7 @@ int PlatformInit()
     if (window) {
         return 0;
     }
-    char lockProblem[300];
-    const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
-    LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
-    LayerLog("Start: drawing size %dx%d, %s", requestedWidth, requestedHeight, windowed ? "windowed" : "full screen");
-    if (lockProblem[0]) {
-        LayerLog("%s", lockProblem);
-    }
+    const InstanceLock lock = StartRunLog();
     if (lock == InstanceLock::HeldByAnotherCopy) {
         LogClose();
         return -1;
@@ -350,8 +323,7 @@ int PlatformEnd()
     PlatformReleaseAllSounds(0);
     PlatformReleaseAllPictures(0);
     ShutDown();
-    LayerLog("End of run");
-    LogClose();
+    EndRunLog();
     return 0;
 }
 

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "canvas_surface.h"
 #include "platform.h"
 #include "temp_folder.h"
+#include "window.h"
 
 inline void UseHeadlessDrivers()
 {

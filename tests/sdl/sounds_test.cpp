@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_device.h"
 #include "headless_layer.h"
 
 namespace {

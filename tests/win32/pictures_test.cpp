@@ -1,4 +1,5 @@
 // Pictures decoded by the Windows Imaging Component from the program's "CG" resources.
+#include "pictures.h"
 #include "reference.h"
 #include "win32_layer.h"
 

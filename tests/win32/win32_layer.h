@@ -9,9 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "windows_api.h"
+
 #include "canvas.h"
 #include "canvas_pixels.h"
-#include "layer.h"
 #include "platform.h"
 
 // A fresh temporary folder made the working folder for the life of the object.
