@@ -8,6 +8,7 @@
 #include "input.h"
 
 #include "canvas_surface.h"
+#include "held_input.h"
 #include "joystick.h"
 #include "letterbox.h"
 #include "platform.h"
@@ -15,10 +16,8 @@
 
 namespace {
 
-struct HeldState {
-    bool keys[SDL_NUM_SCANCODES];
-    int mouseButtons;
-};
+static_assert(SDL_NUM_SCANCODES <= HeldKeyCount);
+using HeldState = HeldInput;
 
 HeldState live;
 HeldState pressed;   // pressed since the last frame was taken
@@ -30,10 +29,7 @@ int wheelCount = 0;
 int wheelCountBeforeModal = 0;
 bool modalRunning = false;
 
-constexpr struct {
-    SDL_Scancode key;
-    int bit;
-} PadKeys[] = {
+constexpr PadKey PadKeys[PadKeyCount] = {
     {SDL_SCANCODE_DOWN, 1},  {SDL_SCANCODE_LEFT, 2},  {SDL_SCANCODE_RIGHT, 4},
     {SDL_SCANCODE_UP, 8},    {SDL_SCANCODE_Z, PlatformPadButton1}, {SDL_SCANCODE_X, PlatformPadButton2},
     {SDL_SCANCODE_C, PlatformPadButton3}, {SDL_SCANCODE_A, PlatformPadButton4},
@@ -141,25 +137,16 @@ void InputEndModal()
 
 int PlatformKeyDown(int key)
 {
-    // Only Escape has a code of its own; every other code is a key that is never down.
-    return key == PlatformKeyEscape && frame.keys[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+    return HeldKeyDown(frame, key, SDL_SCANCODE_ESCAPE);
 }
 
 int PlatformPadState(int device)
 {
-    int bits = 0;
-    if (device & 0x1000) {
-        for (const auto& padKey : PadKeys) {
-            if (frame.keys[padKey.key]) {
-                bits |= padKey.bit;
-            }
-        }
-    }
     uint32_t buttons = 0;
-    if ((device & 0xFFF) == 1 && JoystickFrameButtons(0, &buttons)) {
-        bits |= static_cast<int>(buttons) << 4;  // buttons 1..4 (bits 1..8) onto bits 16..128
+    if (!JoystickFrameButtons(0, &buttons)) {
+        buttons = 0;
     }
-    return bits;
+    return HeldPadState(frame, device, PadKeys, buttons);
 }
 
 int PlatformMouseButtons()
@@ -196,9 +183,5 @@ int PlatformMousePosition(int* x, int* y)
 
 int PlatformWheelDelta(int reset)
 {
-    const int count = wheelCount;
-    if (reset) {
-        wheelCount = 0;
-    }
-    return count;
+    return TakeWheelSteps(&wheelCount, reset != 0);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "canvas_surface.h"
+#include "font_request.h"
 #include "log.h"
 #include "platform.h"
 
@@ -215,22 +216,13 @@ int PlatformSetFont(const char* face, int)
     return 0;
 }
 
-int PlatformSetFontType(int type)
+void TextSetSize(int size)
 {
-    return type == 0 ? 0 : -1;  // only plain text is drawn
-}
-
-int PlatformSetFontSize(int size)
-{
-    if (size <= 0) {
-        return -1;
-    }
     fontSize = size;
     if (font && TTF_SetFontSize(font, size) != 0) {
         LayerLog("Cannot set the font size %d: %s", size, TTF_GetError());
         CloseFont();
     }
-    return 0;
 }
 
 int PlatformDrawText(int x, int y, const char* text, int color, int)

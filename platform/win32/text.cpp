@@ -6,6 +6,7 @@
 #include "windows_api.h"
 
 #include "canvas.h"
+#include "font_request.h"
 #include "log.h"
 #include "platform.h"
 #include "utf16.h"
@@ -78,21 +79,12 @@ int PlatformSetFont(const char* name, int)
     return 0;
 }
 
-int PlatformSetFontType(int type)
+void TextSetSize(int size)
 {
-    return type == 0 ? 0 : -1;  // only plain text is drawn
-}
-
-int PlatformSetFontSize(int size)
-{
-    if (size <= 0) {
-        return -1;
-    }
     if (size != fontSize) {
         CloseFont();
         fontSize = size;
     }
-    return 0;
 }
 
 int PlatformDrawText(int x, int y, const char* text, int color, int)
