@@ -1,6 +1,5 @@
 #include "window_request.h"
 
-#include "log.h"
 #include "platform.h"
 
 namespace {
@@ -44,20 +43,7 @@ int PlatformSetScreenSize(int width, int height, int, int)
     return 0;
 }
 
-InstanceLock StartRunLog()
+bool WindowInactive(const WindowActivity& activity)
 {
-    char lockProblem[4200];
-    const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
-    LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
-    LayerLog("Start: drawing size %dx%d, %s", requestedWidth, requestedHeight, windowed ? "windowed" : "full screen");
-    if (lockProblem[0]) {
-        LayerLog("%s", lockProblem);
-    }
-    return lock;
-}
-
-void EndRunLog()
-{
-    LayerLog("End of run");
-    LogClose();
+    return activity.minimised || !activity.focused;
 }

@@ -4,15 +4,15 @@
 // backends.
 #pragma once
 
-#include "instance_lock.h"
-
 bool RequestedWindowed();
 int RequestedWidth();
 int RequestedHeight();
 
-// The start of a run: takes the one-copy lock and starts "Log.txt" with the window asked for
-// (a copy that finds another running only adds its lines to that copy's log), with what went
-// wrong with the lock, if anything.
-InstanceLock StartRunLog();
-// The end of a run's log.
-void EndRunLog();
+// What the window's events say of the run; each backend resets it at its start.
+struct WindowActivity {
+    bool quitRequested = false;
+    bool minimised = false;
+    bool focused = true;
+};
+// Minimised or without input focus: the frame loop waits until the window is active or closed.
+bool WindowInactive(const WindowActivity& activity);

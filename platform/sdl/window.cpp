@@ -19,6 +19,7 @@
 #include "input.h"
 #include "instance_lock.h"
 #include "joystick.h"
+#include "layer_run.h"
 #include "letterbox.h"
 #include "log.h"
 #include "options_file.h"
@@ -36,9 +37,7 @@ bool resizable = false;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
-bool quitRequested = false;
-bool minimised = false;
-bool focused = true;
+WindowActivity activity;
 bool presentFailureLogged = false;
 bool framesBegun = false;  // PlatformProcessMessages has run: what is flipped now is a frame
 bool firstFrameLogged = false;
@@ -55,7 +54,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        quitRequested = true;
+        activity.quitRequested = true;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -63,18 +62,18 @@ void HandleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        minimised = true;
+        activity.minimised = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-        minimised = false;
+        activity.minimised = false;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        focused = true;
+        activity.focused = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        focused = false;
+        activity.focused = false;
         break;
     default:
         break;
@@ -202,7 +201,7 @@ SDL_Window* LayerWindow()
 
 bool LayerQuitRequested()
 {
-    return quitRequested || DisplayLost() || TerminationRequested();
+    return activity.quitRequested || DisplayLost() || TerminationRequested();
 }
 
 void LayerSetInputHook(LayerInputHook hook)
@@ -261,7 +260,7 @@ void LayerHandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-        quitRequested = true;
+        activity.quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
@@ -315,9 +314,7 @@ int PlatformInit()
             LayerLog("Removed %d temporary options file(s) left by an interrupted save", removed);
         }
     }
-    quitRequested = false;
-    minimised = false;
-    focused = true;
+    activity = {};
     framesBegun = false;
     firstFrameLogged = false;
     if (!OpenWindow()) {
@@ -325,10 +322,7 @@ int PlatformInit()
         LogClose();
         return -1;
     }
-    AudioStart();
-    JoystickStart();
-    TextStart();
-    InputReset();
+    StartWindowParts();
     LayerPresentCanvas();
     return 0;
 }
@@ -338,11 +332,7 @@ int PlatformEnd()
     if (!window) {
         return 0;
     }
-    // Whatever the player left loaded goes first, so nothing outlives the audio device or SDL.
-    PlatformReleaseAllSounds(0);
-    PlatformReleaseAllPictures(0);
-    ShutDown();
-    EndRunLog();
+    EndRun(ShutDown);
     return 0;
 }
 
@@ -361,7 +351,7 @@ int PlatformProcessMessages()
     }
     // Minimised or without input focus the program pauses here until it is active or closed.
     // The wait is cut into short ones so that a lost display, which sends no event, is seen.
-    while (!LayerQuitRequested() && (minimised || !focused)) {
+    while (!LayerQuitRequested() && WindowInactive(activity)) {
         if (SDL_WaitEventTimeout(&event, 100)) {
             LayerHandleEvent(event);
         }

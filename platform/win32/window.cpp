@@ -14,6 +14,7 @@
 #include "input.h"
 #include "instance_lock.h"
 #include "joystick.h"
+#include "layer_run.h"
 #include "letterbox.h"
 #include "log.h"
 #include "pictures.h"
@@ -36,9 +37,7 @@ HWND window = nullptr;
 HDC canvasDC = nullptr;
 HBITMAP canvasBitmap = nullptr;
 HGDIOBJ previousBitmap = nullptr;
-bool quitRequested = false;
-bool minimised = false;
-bool focused = true;
+WindowActivity activity;
 bool comStarted = false;
 
 DWORD WindowStyle()
@@ -110,7 +109,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     }
     switch (message) {
     case WM_CLOSE:  // closing ends the run at the next PlatformProcessMessages
-        quitRequested = true;
+        activity.quitRequested = true;
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
@@ -122,12 +121,12 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     case WM_ERASEBKGND:  // every pixel is painted by Present
         return 1;
     case WM_SIZE:
-        minimised = wParam == SIZE_MINIMIZED;
+        activity.minimised = wParam == SIZE_MINIMIZED;
         InvalidateRect(handle, nullptr, FALSE);
         return 0;
     case WM_ACTIVATE:
-        focused = LOWORD(wParam) != WA_INACTIVE;
-        if (!focused) {
+        activity.focused = LOWORD(wParam) != WA_INACTIVE;
+        if (!activity.focused) {
             InputLetGo();
         }
         return 0;
@@ -243,7 +242,7 @@ HDC LayerCanvasDC()
 
 bool LayerQuitRequested()
 {
-    return quitRequested;
+    return activity.quitRequested;
 }
 
 POINT LayerClientToCanvas(int x, int y)
@@ -295,9 +294,7 @@ int PlatformInit()
         LogClose();
         return -1;
     }
-    quitRequested = false;
-    minimised = false;
-    focused = true;
+    activity = {};
     // COM for the imaging component and the audio device; one thread, the player's.
     comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     ClockStart();
@@ -306,10 +303,7 @@ int PlatformInit()
         LogClose();
         return -1;
     }
-    AudioStart();
-    JoystickStart();
-    TextStart();
-    InputReset();
+    StartWindowParts();
     PresentNow();
     return 0;
 }
@@ -319,11 +313,7 @@ int PlatformEnd()
     if (!window) {
         return 0;
     }
-    // Whatever the player left loaded goes first, so nothing outlives the audio device.
-    PlatformReleaseAllSounds(0);
-    PlatformReleaseAllPictures(0);
-    ShutDown();
-    EndRunLog();
+    EndRun(ShutDown);
     return 0;
 }
 
@@ -335,16 +325,16 @@ int PlatformProcessMessages()
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            quitRequested = true;
+            activity.quitRequested = true;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     // Minimised or without input focus the program pauses here until it is active or closed.
-    while (!quitRequested && (minimised || !focused)) {
+    while (!activity.quitRequested && WindowInactive(activity)) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
-            quitRequested = true;
+            activity.quitRequested = true;
             break;
         }
         TranslateMessage(&message);
@@ -352,7 +342,7 @@ int PlatformProcessMessages()
     }
     InputTakeFrame();
     JoystickTakeFrame();
-    return quitRequested ? -1 : 0;
+    return activity.quitRequested ? -1 : 0;
 }
 
 int PlatformFlip()
