@@ -12,7 +12,7 @@
 #include <iterator>
 #include <vector>
 
-#include "layer_parts.h"
+#include "clock.h"
 #include "picture_decode.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "layer.h"
+#include "canvas_surface.h"
 #include "platform.h"
 
 namespace {

@@ -2,13 +2,15 @@
 // Windows Imaging Component): the median and the mean of 30 rounds for each picture, and the
 // share of the CRC check made before the decoder sees the bytes. Run it under Wine or Windows:
 //   bench_win32_picture_load.exe
+#include "windows_api.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "layer.h"
 #include "platform.h"
 #include "png_chunks.h"
+#include "resources.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 // The audio device the sounds are mixed into. A machine without a sound card is normal: when no
 // real device opens, SDL's "dummy" driver takes its place, so every sound operation still
 // works, silently. Only when even that fails is there no audio at all.
-#include "layer.h"
-#include "layer_parts.h"
+#include "audio_device.h"
+
+#include "log.h"
+#include "sounds.h"
 
 namespace {
 

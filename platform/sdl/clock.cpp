@@ -1,4 +1,6 @@
 // The millisecond clock, the sleep of the frame pacing, and the time since main() began.
+#include "clock.h"
+
 #include <time.h>
 #include <unistd.h>
 
@@ -6,8 +8,6 @@
 
 #include <SDL.h>
 
-#include "layer.h"
-#include "layer_parts.h"
 #include "platform.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The display: opened through SDL at start-up and refused when it is no real display, then
 // watched for its loss, which ends the run as a quit request would.
+#include "display.h"
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
@@ -7,8 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "log.h"
 
 namespace {
 

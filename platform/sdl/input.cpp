@@ -5,16 +5,19 @@
 //
 // The keyboard feeds pad 1 by key position (scan code): Z, X, C, A are buttons 1 to 4 (bits 16,
 // 32, 64, 128) and the arrows the directions: 1 down, 2 left, 4 right, 8 up.
-#include "layer.h"
-#include "layer_parts.h"
+#include "input.h"
+
+#include "canvas_surface.h"
+#include "held_input.h"
+#include "joystick.h"
+#include "letterbox.h"
 #include "platform.h"
+#include "window.h"
 
 namespace {
 
-struct HeldState {
-    bool keys[SDL_NUM_SCANCODES];
-    int mouseButtons;
-};
+static_assert(SDL_NUM_SCANCODES <= HeldKeyCount);
+using HeldState = HeldInput;
 
 HeldState live;
 HeldState pressed;   // pressed since the last frame was taken
@@ -26,10 +29,7 @@ int wheelCount = 0;
 int wheelCountBeforeModal = 0;
 bool modalRunning = false;
 
-constexpr struct {
-    SDL_Scancode key;
-    int bit;
-} PadKeys[] = {
+constexpr PadKey PadKeys[PadKeyCount] = {
     {SDL_SCANCODE_DOWN, 1},  {SDL_SCANCODE_LEFT, 2},  {SDL_SCANCODE_RIGHT, 4},
     {SDL_SCANCODE_UP, 8},    {SDL_SCANCODE_Z, PlatformPadButton1}, {SDL_SCANCODE_X, PlatformPadButton2},
     {SDL_SCANCODE_C, PlatformPadButton3}, {SDL_SCANCODE_A, PlatformPadButton4},
@@ -137,25 +137,16 @@ void InputEndModal()
 
 int PlatformKeyDown(int key)
 {
-    // Only Escape has a code of its own; every other code is a key that is never down.
-    return key == PlatformKeyEscape && frame.keys[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+    return HeldKeyDown(frame, key, SDL_SCANCODE_ESCAPE);
 }
 
 int PlatformPadState(int device)
 {
-    int bits = 0;
-    if (device & 0x1000) {
-        for (const auto& padKey : PadKeys) {
-            if (frame.keys[padKey.key]) {
-                bits |= padKey.bit;
-            }
-        }
-    }
     uint32_t buttons = 0;
-    if ((device & 0xFFF) == 1 && JoystickFrameButtons(0, &buttons)) {
-        bits |= static_cast<int>(buttons) << 4;  // buttons 1..4 (bits 1..8) onto bits 16..128
+    if (!JoystickFrameButtons(0, &buttons)) {
+        buttons = 0;
     }
-    return bits;
+    return HeldPadState(frame, device, PadKeys, buttons);
 }
 
 int PlatformMouseButtons()
@@ -173,8 +164,8 @@ bool InputCanvasPosition(int windowX, int windowY, int* canvasX, int* canvasY)
     }
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    const SDL_Rect area = PictureArea(width, height, canvas->w, canvas->h);
-    return AreaToCanvas(area, canvas->w, canvas->h, windowX, windowY, canvasX, canvasY);
+    const LetterboxArea picture = LetterboxPlace(width, height, canvas->w, canvas->h);
+    return LetterboxToCanvas(picture, canvas->w, canvas->h, windowX, windowY, canvasX, canvasY);
 }
 
 int PlatformMousePosition(int* x, int* y)
@@ -192,9 +183,5 @@ int PlatformMousePosition(int* x, int* y)
 
 int PlatformWheelDelta(int reset)
 {
-    const int count = wheelCount;
-    if (reset) {
-        wheelCount = 0;
-    }
-    return count;
+    return TakeWheelSteps(&wheelCount, reset != 0);
 }

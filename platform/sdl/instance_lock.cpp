@@ -1,5 +1,7 @@
 // One running copy per user: an flock() on a lock file in the user's runtime folder. The
 // kernel drops the lock when the holder dies, even by SIGKILL, so a lock is never stale.
+#include "instance_lock.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "layer_parts.h"
+#include "log.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 // one still attached is joystick 1 and pad 1. A game controller reports its A, B, X and Y
 // buttons as buttons 1 to 4; a plain joystick its first four buttons. As with the keyboard, a
 // button pressed since the previous frame counts as held in this frame.
+#include "joystick.h"
+
 #include <bit>
 #include <cstring>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "log.h"
 #include "platform.h"
 
 namespace {

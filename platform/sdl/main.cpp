@@ -1,4 +1,4 @@
-#include "layer_parts.h"
+#include "clock.h"
 #include "platform.h"
 
 int main()

@@ -1,5 +1,7 @@
 // Pictures: decoded from the embedded catalogue into surfaces the layer owns, handed to the
 // player as handles that are never given out twice.
+#include "pictures.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -9,8 +11,9 @@
 #include <set>
 #include <string>
 
+#include "canvas_surface.h"
 #include "catalogue.h"
-#include "layer.h"
+#include "log.h"
 #include "picture_decode.h"
 #include "platform.h"
 

@@ -4,13 +4,19 @@
 // Yes ("はい", the default, with a thicker border) answers on Enter, keypad Enter or Y, and on a
 // click (press and release) on it; No ("いいえ") on Escape or N, a click on it, or the window
 // being closed, which still ends the program at the next PlatformProcessMessages.
+#include "question_box.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "canvas_surface.h"
+#include "input.h"
+#include "joystick.h"
+#include "log.h"
 #include "platform.h"
+#include "text.h"
+#include "window.h"
 
 namespace {
 

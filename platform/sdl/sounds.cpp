@@ -1,15 +1,17 @@
 // Sounds: WAVE resources of the embedded catalogue, converted to the device's format once at
 // load (or played where they lie when they are in it already) and mixed by the audio thread.
 // Each sound is one voice, so it never sounds twice at once, and keeps the volume it starts with.
+#include "sounds.h"
+
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <map>
 
+#include "audio_device.h"
 #include "catalogue.h"
 #include "gain.h"
-#include "layer.h"
-#include "layer_parts.h"
+#include "log.h"
 #include "platform.h"
 #include "sound_decode.h"
 

@@ -2,9 +2,10 @@
 // shut-down and saves its options. Watched only from the moment the display has answered: SDL's
 // own handlers would be in place while it waits for a display, so that a display that never
 // answers would make the start ignore them for ever.
+#include "termination.h"
+
 #include <signal.h>
 
-#include "layer_parts.h"
 
 namespace {
 

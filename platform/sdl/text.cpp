@@ -6,6 +6,8 @@
 //
 // Rendered texts are kept in a small cache keyed by text, colour and size, so that labels drawn
 // every frame are rendered once.
+#include "text.h"
+
 #include <fontconfig/fontconfig.h>
 #include <SDL_ttf.h>
 
@@ -13,8 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "canvas_surface.h"
+#include "font_request.h"
+#include "log.h"
 #include "platform.h"
 
 namespace {
@@ -233,22 +236,13 @@ int PlatformSetFont(const char* face, int)
     return 0;
 }
 
-int PlatformSetFontType(int type)
+void TextSetSize(int size)
 {
-    return type == 0 ? 0 : -1;  // only plain text is drawn
-}
-
-int PlatformSetFontSize(int size)
-{
-    if (size <= 0) {
-        return -1;
-    }
     fontSize = size;
     if (font && TTF_SetFontSize(font, size) != 0) {
         LayerLog("Cannot set the font size %d: %s", size, TTF_GetError());
         CloseFont();
     }
-    return 0;
 }
 
 int PlatformDrawText(int x, int y, const char* text, int color, int)

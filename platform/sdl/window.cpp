@@ -4,32 +4,40 @@
 // lends other memory), which stretches it to the window with the aspect ratio kept (black
 // bars) and maps mouse positions back to canvas pixels. OpenGL is never used: on machines
 // without a GPU it would run on a CPU rasteriser at many times the cost.
+#include "window.h"
+
 #include <spng.h>
 
 #include <string>
 #include <vector>
 
+#include "audio_device.h"
+#include "canvas_surface.h"
 #include "catalogue.h"
-#include "layer.h"
-#include "layer_parts.h"
+#include "clock.h"
+#include "display.h"
+#include "input.h"
+#include "instance_lock.h"
+#include "joystick.h"
+#include "layer_run.h"
+#include "letterbox.h"
+#include "log.h"
 #include "options_file.h"
 #include "platform.h"
+#include "termination.h"
+#include "text.h"
+#include "window_request.h"
 
 namespace {
 
 // Requests kept for PlatformInit.
 std::string caption;
-bool windowed = true;
-int requestedWidth = 640;
-int requestedHeight = 480;
 bool resizable = false;
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
-bool quitRequested = false;
-bool minimised = false;
-bool focused = true;
+WindowActivity activity;
 bool presentFailureLogged = false;
 bool framesBegun = false;  // PlatformProcessMessages has run: what is flipped now is a frame
 bool firstFrameLogged = false;
@@ -47,7 +55,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        quitRequested = true;
+        activity.quitRequested = true;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -55,18 +63,18 @@ void HandleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        minimised = true;
+        activity.minimised = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-        minimised = false;
+        activity.minimised = false;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        focused = true;
+        activity.focused = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        focused = false;
+        activity.focused = false;
         break;
     default:
         break;
@@ -150,11 +158,11 @@ bool OpenWindow()
     if (resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    if (!windowed) {
+    if (!RequestedWindowed()) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth,
-                              requestedHeight, flags);
+    window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RequestedWidth(),
+                              RequestedHeight(), flags);
     if (!window) {
         LayerLog("Cannot open the window: %s", SDL_GetError());
         return false;
@@ -166,8 +174,8 @@ bool OpenWindow()
         LayerLog("Cannot make the software renderer: %s", SDL_GetError());
         return false;
     }
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, requestedWidth,
-                                requestedHeight);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, RequestedWidth(),
+                                RequestedHeight());
     if (!texture) {
         LayerLog("Cannot make the window texture: %s", SDL_GetError());
         return false;
@@ -183,7 +191,7 @@ bool OpenWindow()
     } else {
         pixels = nullptr;
     }
-    return CanvasCreate(requestedWidth, requestedHeight, pixels, pitch);
+    return CanvasCreate(RequestedWidth(), RequestedHeight(), pixels, pitch);
 }
 
 }  // namespace
@@ -195,7 +203,7 @@ SDL_Window* LayerWindow()
 
 bool LayerQuitRequested()
 {
-    return quitRequested || DisplayLost() || TerminationRequested();
+    return activity.quitRequested || DisplayLost() || TerminationRequested();
 }
 
 void LayerSetInputHook(LayerInputHook hook)
@@ -242,7 +250,9 @@ void LayerPresentAgain()
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    const SDL_Rect area = canvas ? PictureArea(width, height, canvas->w, canvas->h) : SDL_Rect{0, 0, width, height};
+    const LetterboxArea picture = canvas ? LetterboxPlace(width, height, canvas->w, canvas->h)
+                                         : LetterboxArea{0, 0, width, height};
+    const SDL_Rect area{picture.x, picture.y, picture.width, picture.height};
     if (SDL_RenderCopy(renderer, texture, nullptr, &area) != 0 && !presentFailureLogged) {
         LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());
         presentFailureLogged = true;
@@ -260,7 +270,7 @@ void LayerHandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-        quitRequested = true;
+        activity.quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
@@ -281,24 +291,6 @@ int PlatformSetCaption(const char* text)
     return 0;
 }
 
-int ChangeWindowMode(int windowedMode)
-{
-    windowed = windowedMode != 0;
-    return 0;
-}
-
-int PlatformSetScreenSize(int width, int height, int, int)
-{
-    // Colour depth and refresh rate matter only to a full-screen mode of their own; the
-    // canvas is always 32-bit and full screen uses the desktop's mode.
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        return -1;
-    }
-    requestedWidth = width;
-    requestedHeight = height;
-    return 0;
-}
-
 int PlatformSetResizable(int resizableWindow, int)
 {
     // The picture always keeps its aspect ratio when the window is resized.
@@ -316,13 +308,7 @@ int PlatformInit()
     // cannot lock out later starts; and before any window exists.
     char displayProblem[1024];
     const bool displayOpen = DisplayOpen(displayProblem, sizeof displayProblem);
-    char lockProblem[4200];
-    const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
-    LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
-    LayerLog("Start: drawing size %dx%d, %s", requestedWidth, requestedHeight, windowed ? "windowed" : "full screen");
-    if (lockProblem[0]) {
-        LayerLog("%s", lockProblem);
-    }
+    const InstanceLock lock = StartRunLog();
     if (!displayOpen) {
         LayerLog("%s", displayProblem);
     }
@@ -338,9 +324,7 @@ int PlatformInit()
             LayerLog("Removed %d temporary options file(s) left by an interrupted save", removed);
         }
     }
-    quitRequested = false;
-    minimised = false;
-    focused = true;
+    activity = {};
     framesBegun = false;
     firstFrameLogged = false;
     TextLoadFontconfig();
@@ -349,10 +333,7 @@ int PlatformInit()
         LogClose();
         return -1;
     }
-    AudioStart();
-    JoystickStart();
-    TextStart();
-    InputReset();
+    StartWindowParts();
     LayerPresentCanvas();
     return 0;
 }
@@ -362,12 +343,7 @@ int PlatformEnd()
     if (!window) {
         return 0;
     }
-    // Whatever the player left loaded goes first, so nothing outlives the audio device or SDL.
-    PlatformReleaseAllSounds(0);
-    PlatformReleaseAllPictures(0);
-    ShutDown();
-    LayerLog("End of run");
-    LogClose();
+    EndRun(ShutDown);
     return 0;
 }
 
@@ -386,7 +362,7 @@ int PlatformProcessMessages()
     }
     // Minimised or without input focus the program pauses here until it is active or closed.
     // The wait is cut into short ones so that a lost display, which sends no event, is seen.
-    while (!LayerQuitRequested() && (minimised || !focused)) {
+    while (!LayerQuitRequested() && WindowInactive(activity)) {
         if (SDL_WaitEventTimeout(&event, 100)) {
             LayerHandleEvent(event);
         }

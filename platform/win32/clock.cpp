@@ -1,9 +1,11 @@
 // The millisecond clock and the sleep of the frame pacing. The timer resolution is raised to
 // 1 ms while the window lives, so an 80 ms frame lasts 80 ms rather than a multiple of 15.6.
-#include "layer.h"
+#include "clock.h"
+#include "windows_api.h"
 
 #include <timeapi.h>
 
+#include "log.h"
 #include "os_services.h"
 
 namespace {

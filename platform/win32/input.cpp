@@ -6,22 +6,23 @@
 // Keys are taken by position (scan code, with the extended-key bit): Z, X, C, A are pad 1's
 // buttons 1 to 4 (bits 16, 32, 64, 128) and the arrows its directions: 1 down, 2 left, 4 right,
 // 8 up. Mouse positions are in canvas pixels; beside the picture they are (-1, -1).
-#include "layer.h"
+#include "input.h"
 
 #include <windowsx.h>
 
 #include "canvas.h"
+#include "held_input.h"
+#include "joystick.h"
 #include "platform.h"
+#include "window.h"
 
 namespace {
 
 constexpr int KeyCount = 512;  // 8-bit scan codes, twice: plain and extended
+static_assert(KeyCount <= HeldKeyCount);
 constexpr int EscapeKey = 0x01;
 
-struct HeldState {
-    bool keys[KeyCount];
-    int mouseButtons;
-};
+using HeldState = HeldInput;
 
 HeldState live;
 HeldState pressed;  // pressed since the last frame was taken
@@ -31,10 +32,7 @@ int frameX = 0, frameY = 0;
 int wheelCount = 0;
 int wheelRemainder = 0;  // a part of a notch, from a finer wheel
 
-constexpr struct {
-    int key;
-    int bit;
-} PadKeys[] = {
+constexpr PadKey PadKeys[PadKeyCount] = {
     {0x150, 1}, {0x14B, 2}, {0x14D, 4}, {0x148, 8},  // the extended arrows: down, left, right, up
     {0x2C, PlatformPadButton1}, {0x2D, PlatformPadButton2}, {0x2E, PlatformPadButton3}, {0x1E, PlatformPadButton4},
 };
@@ -144,24 +142,12 @@ void InputTakeFrame()
 
 int PlatformKeyDown(int key)
 {
-    // Only Escape has a code of its own; every other code is a key that is never down.
-    return key == PlatformKeyEscape && frame.keys[EscapeKey] ? 1 : 0;
+    return HeldKeyDown(frame, key, EscapeKey);
 }
 
 int PlatformPadState(int device)
 {
-    int bits = 0;
-    if (device & 0x1000) {
-        for (const auto& padKey : PadKeys) {
-            if (frame.keys[padKey.key]) {
-                bits |= padKey.bit;
-            }
-        }
-    }
-    if ((device & 0xFFF) == 1) {
-        bits |= static_cast<int>(JoystickFrameButtons()) << 4;  // buttons 1..4 onto bits 16..128
-    }
-    return bits;
+    return HeldPadState(frame, device, PadKeys, JoystickFrameButtons());
 }
 
 int PlatformMouseButtons()
@@ -182,9 +168,5 @@ int PlatformMousePosition(int* x, int* y)
 
 int PlatformWheelDelta(int reset)
 {
-    const int count = wheelCount;
-    if (reset) {
-        wheelCount = 0;
-    }
-    return count;
+    return TakeWheelSteps(&wheelCount, reset != 0);
 }

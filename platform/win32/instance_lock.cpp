@@ -1,8 +1,9 @@
 // One running copy per session: a named mutex. The system drops it when its holder ends, even
 // by a crash, so it is never stale.
-#include <cstdio>
+#include "instance_lock.h"
+#include "windows_api.h"
 
-#include "layer.h"
+#include <cstdio>
 
 namespace {
 

@@ -1,9 +1,11 @@
 // The first joystick, through the multimedia joystick API: its buttons 1 to 4 are polled once a
 // frame for pad 1, and the player's joyGetPosEx is the system's own.
-#include "layer.h"
+#include "joystick.h"
+#include "windows_api.h"
 
 #include <mmsystem.h>
 
+#include "log.h"
 #include "os_services.h"
 
 namespace {

@@ -4,8 +4,10 @@
 // temporary file in the same folder and flushes it to disk, then lets go of the old file and
 // moves the new one over it in one step: a failure part-way leaves the old content whole.
 // (The move cannot replace a file this process still holds open, under Wine at least.)
-#include "layer.h"
+#include "windows_api.h"
+
 #include "platform.h"
+#include "utf16.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // the layer owns, handed to the player as handles that are never given out twice. The chunk
 // structure and every chunk's CRC are checked before the decoder sees the bytes, so a damaged
 // picture fails to load whatever the decoder itself would make of it.
-#include "layer.h"
+#include "pictures.h"
+#include "windows_api.h"
 
 #include <wincodec.h>
 
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "canvas.h"
+#include "log.h"
 #include "platform.h"
 #include "png_chunks.h"
+#include "resources.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
 // The yes/no question box: the system's own, owned by the player's window.
-#include "layer.h"
+#include "windows_api.h"
+
+#include "input.h"
+#include "log.h"
 #include "os_services.h"
 #include "platform.h"
+#include "utf16.h"
+#include "window.h"
 
 int Win32QuestionBox(const char* text, const char* caption, uint32_t flags)
 {

@@ -1,5 +1,8 @@
 // The program's own resources, found by type name and 16-bit id.
-#include "layer.h"
+#include "resources.h"
+#include "windows_api.h"
+
+#include "utf16.h"
 
 bool FindResourceBytes(const char* type, int id, const unsigned char** bytes, uint32_t* size)
 {

@@ -4,7 +4,8 @@
 // Under Wine without an audio device, making XAudio2's mastering voice crashes the process,
 // while the device enumerator answers cleanly; so the default render endpoint is asked for
 // first, and XAudio2 opened only when there is one. Without it the player runs silently.
-#include "layer.h"
+#include "sounds.h"
+#include "windows_api.h"
 
 #include <initguid.h>
 #include <mmdeviceapi.h>
@@ -14,7 +15,9 @@
 #include <map>
 
 #include "gain.h"
+#include "log.h"
 #include "platform.h"
+#include "resources.h"
 #include "wave_layout.h"
 
 namespace {

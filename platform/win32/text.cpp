@@ -2,9 +2,15 @@
 // (font type 0), without smoothing and without edge, opaque, with its top-left corner at the
 // given position. The face is asked for with the Japanese character set, so when it is missing
 // Windows substitutes a face that has Japanese glyphs.
+#include "text.h"
+#include "windows_api.h"
+
 #include "canvas.h"
-#include "layer.h"
+#include "font_request.h"
+#include "log.h"
 #include "platform.h"
+#include "utf16.h"
+#include "window.h"
 
 namespace {
 
@@ -73,21 +79,12 @@ int PlatformSetFont(const char* name, int)
     return 0;
 }
 
-int PlatformSetFontType(int type)
+void TextSetSize(int size)
 {
-    return type == 0 ? 0 : -1;  // only plain text is drawn
-}
-
-int PlatformSetFontSize(int size)
-{
-    if (size <= 0) {
-        return -1;
-    }
     if (size != fontSize) {
         CloseFont();
         fontSize = size;
     }
-    return 0;
 }
 
 int PlatformDrawText(int x, int y, const char* text, int color, int)

@@ -1,4 +1,5 @@
-#include "layer.h"
+#include "utf16.h"
+#include "windows_api.h"
 
 std::wstring Utf16(const char* utf8)
 {

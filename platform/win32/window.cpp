@@ -2,7 +2,7 @@
 // the end. Drawing happens on the shared software canvas, which lies in the pixels of a DIB
 // section; presenting copies it to the client area with BitBlt when the sizes match, or
 // stretches it with StretchDIBits, the aspect ratio kept and black bars beside it.
-#include "layer.h"
+#include "window.h"
 
 #include <objbase.h>
 #include <windowsx.h>
@@ -10,7 +10,19 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "clock.h"
+#include "input.h"
+#include "instance_lock.h"
+#include "joystick.h"
+#include "layer_run.h"
+#include "letterbox.h"
+#include "log.h"
+#include "pictures.h"
 #include "platform.h"
+#include "sounds.h"
+#include "text.h"
+#include "utf16.h"
+#include "window_request.h"
 
 namespace {
 
@@ -19,42 +31,28 @@ constexpr int IconId = 101;
 
 // Requests kept for PlatformInit.
 std::wstring caption;
-bool windowed = true;
-int requestedWidth = 640;
-int requestedHeight = 480;
 bool resizable = false;
 
 HWND window = nullptr;
 HDC canvasDC = nullptr;
 HBITMAP canvasBitmap = nullptr;
 HGDIOBJ previousBitmap = nullptr;
-bool quitRequested = false;
-bool minimised = false;
-bool focused = true;
+WindowActivity activity;
 bool comStarted = false;
 
 DWORD WindowStyle()
 {
-    if (!windowed) {
+    if (!RequestedWindowed()) {
         return WS_POPUP;
     }
     return resizable ? WS_OVERLAPPEDWINDOW : WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
 }
 
-// Where the canvas lies in a client area of the given size: the largest rectangle of the
-// canvas's shape, centred.
+// Where the canvas lies in a client area of the given size.
 RECT PictureRect(int clientWidth, int clientHeight)
 {
-    const int64_t width = requestedWidth, height = requestedHeight;
-    int64_t shownWidth = clientWidth, shownHeight = clientHeight;
-    if (int64_t{clientWidth} * height > int64_t{clientHeight} * width) {
-        shownWidth = clientHeight * width / height;
-    } else {
-        shownHeight = clientWidth * height / width;
-    }
-    const int64_t left = (clientWidth - shownWidth) / 2, top = (clientHeight - shownHeight) / 2;
-    return {static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(left + shownWidth),
-            static_cast<LONG>(top + shownHeight)};
+    const LetterboxArea picture = LetterboxPlace(clientWidth, clientHeight, RequestedWidth(), RequestedHeight());
+    return {picture.x, picture.y, picture.x + picture.width, picture.y + picture.height};
 }
 
 void Present(HDC target)
@@ -111,7 +109,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     }
     switch (message) {
     case WM_CLOSE:  // closing ends the run at the next PlatformProcessMessages
-        quitRequested = true;
+        activity.quitRequested = true;
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
@@ -123,12 +121,12 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     case WM_ERASEBKGND:  // every pixel is painted by Present
         return 1;
     case WM_SIZE:
-        minimised = wParam == SIZE_MINIMIZED;
+        activity.minimised = wParam == SIZE_MINIMIZED;
         InvalidateRect(handle, nullptr, FALSE);
         return 0;
     case WM_ACTIVATE:
-        focused = LOWORD(wParam) != WA_INACTIVE;
-        if (!focused) {
+        activity.focused = LOWORD(wParam) != WA_INACTIVE;
+        if (!activity.focused) {
             InputLetGo();
         }
         return 0;
@@ -141,8 +139,8 @@ bool MakeCanvas()
 {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = requestedWidth;
-    format.bmiHeader.biHeight = -requestedHeight;
+    format.bmiHeader.biWidth = RequestedWidth();
+    format.bmiHeader.biHeight = -RequestedHeight();
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
@@ -150,11 +148,11 @@ bool MakeCanvas()
     canvasDC = CreateCompatibleDC(nullptr);
     canvasBitmap = canvasDC ? CreateDIBSection(canvasDC, &format, DIB_RGB_COLORS, &pixels, nullptr, 0) : nullptr;
     if (!canvasBitmap) {
-        LayerLog("Cannot make the %dx%d canvas (error %lu)", requestedWidth, requestedHeight, GetLastError());
+        LayerLog("Cannot make the %dx%d canvas (error %lu)", RequestedWidth(), RequestedHeight(), GetLastError());
         return false;
     }
     previousBitmap = SelectObject(canvasDC, canvasBitmap);
-    return CanvasStart(requestedWidth, requestedHeight, pixels, requestedWidth * 4);
+    return CanvasStart(RequestedWidth(), RequestedHeight(), pixels, RequestedWidth() * 4);
 }
 
 bool OpenWindow()
@@ -176,16 +174,16 @@ bool OpenWindow()
     }
     // The outer size that gives a client area of exactly the drawing size.
     const DWORD style = WindowStyle();
-    RECT outer{0, 0, requestedWidth, requestedHeight};
+    RECT outer{0, 0, RequestedWidth(), RequestedHeight()};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     const int outerWidth = outer.right - outer.left, outerHeight = outer.bottom - outer.top;
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int x = windowed ? std::max<int>(work.left, work.left + (work.right - work.left - outerWidth) / 2) : 0;
-    const int y = windowed ? std::max<int>(work.top, work.top + (work.bottom - work.top - outerHeight) / 2) : 0;
+    const int x = RequestedWindowed() ? std::max<int>(work.left, work.left + (work.right - work.left - outerWidth) / 2) : 0;
+    const int y = RequestedWindowed() ? std::max<int>(work.top, work.top + (work.bottom - work.top - outerHeight) / 2) : 0;
     window = CreateWindowExW(0, WindowClassName, caption.c_str(), style, x, y,
-                             windowed ? outerWidth : GetSystemMetrics(SM_CXSCREEN),
-                             windowed ? outerHeight : GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance,
+                             RequestedWindowed() ? outerWidth : GetSystemMetrics(SM_CXSCREEN),
+                             RequestedWindowed() ? outerHeight : GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance,
                              nullptr);
     if (!window) {
         LayerLog("Cannot open the window (error %lu)", GetLastError());
@@ -244,7 +242,7 @@ HDC LayerCanvasDC()
 
 bool LayerQuitRequested()
 {
-    return quitRequested;
+    return activity.quitRequested;
 }
 
 POINT LayerClientToCanvas(int x, int y)
@@ -253,13 +251,10 @@ POINT LayerClientToCanvas(int x, int y)
     if (!window || !GetClientRect(window, &client)) {
         return {x, y};
     }
-    const RECT shown = PictureRect(client.right, client.bottom);
-    if (x < shown.left || y < shown.top || x >= shown.right || y >= shown.bottom) {
-        return {-1, -1};
-    }
-    const int64_t shownWidth = shown.right - shown.left, shownHeight = shown.bottom - shown.top;
-    return {static_cast<LONG>(int64_t{x - shown.left} * requestedWidth / shownWidth),
-            static_cast<LONG>(int64_t{y - shown.top} * requestedHeight / shownHeight)};
+    const LetterboxArea picture = LetterboxPlace(client.right, client.bottom, RequestedWidth(), RequestedHeight());
+    int canvasX = -1, canvasY = -1;
+    LetterboxToCanvas(picture, RequestedWidth(), RequestedHeight(), x, y, &canvasX, &canvasY);
+    return {canvasX, canvasY};
 }
 
 int PlatformSetCaption(const char* text)
@@ -271,28 +266,11 @@ int PlatformSetCaption(const char* text)
     return 0;
 }
 
-int ChangeWindowMode(int windowedMode)
-{
-    windowed = windowedMode != 0;
-    return 0;
-}
-
-int PlatformSetScreenSize(int width, int height, int, int)
-{
-    // The canvas is always 32-bit; full screen covers the desktop in its own mode.
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        return -1;
-    }
-    requestedWidth = width;
-    requestedHeight = height;
-    return 0;
-}
-
 int PlatformSetResizable(int resizableWindow, int)
 {
     // The picture always keeps its aspect ratio when the window is resized.
     resizable = resizableWindow != 0;
-    if (window && windowed) {
+    if (window && RequestedWindowed()) {
         // The client area keeps its size when the frame changes.
         RECT client{};
         GetClientRect(window, &client);
@@ -311,20 +289,12 @@ int PlatformInit()
     if (window) {
         return 0;
     }
-    char lockProblem[300];
-    const InstanceLock lock = InstanceLockTake(lockProblem, sizeof lockProblem);
-    LogStartRun(lock != InstanceLock::HeldByAnotherCopy);
-    LayerLog("Start: drawing size %dx%d, %s", requestedWidth, requestedHeight, windowed ? "windowed" : "full screen");
-    if (lockProblem[0]) {
-        LayerLog("%s", lockProblem);
-    }
+    const InstanceLock lock = StartRunLog();
     if (lock == InstanceLock::HeldByAnotherCopy) {
         LogClose();
         return -1;
     }
-    quitRequested = false;
-    minimised = false;
-    focused = true;
+    activity = {};
     // COM for the imaging component and the audio device; one thread, the player's.
     comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     ClockStart();
@@ -333,10 +303,7 @@ int PlatformInit()
         LogClose();
         return -1;
     }
-    AudioStart();
-    JoystickStart();
-    TextStart();
-    InputReset();
+    StartWindowParts();
     PresentNow();
     return 0;
 }
@@ -346,12 +313,7 @@ int PlatformEnd()
     if (!window) {
         return 0;
     }
-    // Whatever the player left loaded goes first, so nothing outlives the audio device.
-    PlatformReleaseAllSounds(0);
-    PlatformReleaseAllPictures(0);
-    ShutDown();
-    LayerLog("End of run");
-    LogClose();
+    EndRun(ShutDown);
     return 0;
 }
 
@@ -363,16 +325,16 @@ int PlatformProcessMessages()
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            quitRequested = true;
+            activity.quitRequested = true;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     // Minimised or without input focus the program pauses here until it is active or closed.
-    while (!quitRequested && (minimised || !focused)) {
+    while (!activity.quitRequested && WindowInactive(activity)) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
-            quitRequested = true;
+            activity.quitRequested = true;
             break;
         }
         TranslateMessage(&message);
@@ -380,7 +342,7 @@ int PlatformProcessMessages()
     }
     InputTakeFrame();
     JoystickTakeFrame();
-    return quitRequested ? -1 : 0;
+    return activity.quitRequested ? -1 : 0;
 }
 
 int PlatformFlip()

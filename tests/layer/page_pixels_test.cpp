@@ -2,9 +2,9 @@
 // page picture, and where a line's text lands.
 #include <gtest/gtest.h>
 
-#include "sdl/headless_layer.h"
 #include "player.h"
 #include "player_state.h"
+#include "sdl/headless_layer.h"
 
 namespace {
 

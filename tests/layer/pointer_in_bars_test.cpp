@@ -4,9 +4,10 @@
 
 #include <ostream>
 
-#include "sdl/headless_layer.h"
 #include "player.h"
 #include "player_state.h"
+#include "sdl/headless_layer.h"
+#include "window.h"
 
 namespace {
 

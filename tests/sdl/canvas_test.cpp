@@ -1,5 +1,6 @@
 // The SDL layer's view of the shared canvas.
 #include "canvas.h"
+#include "canvas_surface.h"
 #include "headless_layer.h"
 
 namespace {

@@ -12,10 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "canvas_surface.h"
+#include "common/canvas_pixels.h"
+#include "common/read_log.h"
 #include "platform.h"
 #include "temp_folder.h"
+#include "window.h"
 
 inline void UseHeadlessDrivers()
 {
@@ -29,33 +31,6 @@ inline void UsePrivateRuntimeFolder(const TemporaryWorkingFolder& folder)
     const std::string runtime = folder.path() + "/runtime";
     std::filesystem::create_directory(runtime);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-}
-
-inline std::string ReadLog()
-{
-    std::ifstream file("Log.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-inline uint32_t Pixel(int x, int y)
-{
-    const SDL_Surface* canvas = LayerCanvas();
-    const auto* row = reinterpret_cast<const uint8_t*>(canvas->pixels) + y * canvas->pitch;
-    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
-}
-
-inline int CountPixels(uint32_t color)
-{
-    const SDL_Surface* canvas = LayerCanvas();
-    int count = 0;
-    for (int y = 0; y < canvas->h; ++y) {
-        for (int x = 0; x < canvas->w; ++x) {
-            count += Pixel(x, y) == color;
-        }
-    }
-    return count;
 }
 
 inline void PushEvent(SDL_Event event)

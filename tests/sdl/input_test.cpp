@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "headless_layer.h"
+#include "window.h"
 
 namespace {
 

@@ -6,7 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "clock.h"
 #include "headless_layer.h"
+#include "pictures.h"
+#include "sounds.h"
+#include "window.h"
 
 namespace {
 

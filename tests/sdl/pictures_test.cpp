@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "common/missing_pictures.h"
 #include "headless_layer.h"
 #include "picture_decode.h"
 
@@ -117,19 +118,9 @@ TEST_F(PictureLayer, MissingIdsAndTypesLoadAsMinusOneAndAreLogged)
     EXPECT_NE(log.find("cg 110"), std::string::npos) << log;
 }
 
-// A black page loads its missing id on purpose at every visit; the log names it once a run.
 TEST_F(PictureLayer, AMissingIdIsLoggedOnceARun)
 {
-    for (int visit = 0; visit < 3; ++visit) {
-        EXPECT_EQ(PlatformLoadPictureResource(109, "CG"), -1);
-        EXPECT_EQ(PlatformLoadPictureResource(2909, "CG"), -1);
-    }
-    const std::string log = ReadLog();
-    for (const char* line : {"CG 109: no such resource", "CG 2909: no such resource"}) {
-        const size_t first = log.find(line);
-        EXPECT_NE(first, std::string::npos) << line << "\n" << log;
-        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line << " logged again\n" << log;
-    }
+    ExpectMissingPicturesLoggedOnceARun();
 }
 
 TEST_F(PictureLayer, HandlesAreNeverReusedAndDeadOnesDoNothing)

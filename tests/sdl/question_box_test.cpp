@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "canvas_surface.h"
 #include "headless_layer.h"
+#include "question_box.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_device.h"
 #include "headless_layer.h"
 #include "sound_decode.h"
 #include "wave_bytes.h"

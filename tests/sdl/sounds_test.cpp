@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "audio_device.h"
 #include "headless_layer.h"
+#include "sounds.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "headless_layer.h"
+#include "text.h"
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <atomic>
 
+#include "audio_device.h"
+#include "canvas_surface.h"
 #include "headless_layer.h"
+#include "window.h"
 
 namespace {
 

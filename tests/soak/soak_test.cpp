@@ -21,13 +21,15 @@
 #include <set>
 #include <string>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "clock.h"
+#include "pictures.h"
 #include "platform.h"
-#include "sdl/headless_layer.h"
 #include "player.h"
 #include "player_state.h"
+#include "sdl/headless_layer.h"
+#include "sounds.h"
 #include "temp_folder.h"
+#include "window.h"
 
 namespace {
 

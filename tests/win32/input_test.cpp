@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "win32_layer.h"
+#include "window.h"
 
 namespace {
 

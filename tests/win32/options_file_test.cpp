@@ -11,43 +11,12 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "options_file_bytes.h"
 #include "player.h"
 #include "player_state.h"
 #include "win32_layer.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes FileBytes(std::initializer_list<int32_t> fields)
-{
-    Bytes bytes;
-    for (int32_t field : fields) {
-        for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(field) >> (8 * b)));
-    }
-    return bytes;
-}
-
-const Bytes DefaultFile = FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 1000});
-
-void WriteFile(const Bytes& bytes)
-{
-    std::ofstream("Option.Dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::optional<Bytes> ReadFile()
-{
-    std::ifstream in("Option.Dat", std::ios::binary);
-    if (!in) return std::nullopt;
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-Bytes Truncated(Bytes bytes, size_t size)
-{
-    bytes.resize(size);
-    return bytes;
-}
 
 int FilesInFolder()
 {

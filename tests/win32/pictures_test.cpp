@@ -1,4 +1,6 @@
 // Pictures decoded by the Windows Imaging Component from the program's "CG" resources.
+#include "missing_pictures.h"
+#include "pictures.h"
 #include "reference.h"
 #include "win32_layer.h"
 
@@ -63,19 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedPictureTest,
                                            DamageCase{"no_such_resource", 777}),
                          [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-// A black page loads its missing id on purpose at every visit; the log names it once a run.
 TEST_F(PicturesTest, AMissingIdIsLoggedOnceARun)
 {
-    for (int visit = 0; visit < 3; ++visit) {
-        EXPECT_EQ(PlatformLoadPictureResource(109, "CG"), -1);
-        EXPECT_EQ(PlatformLoadPictureResource(2909, "CG"), -1);
-    }
-    const std::string log = ReadLog();
-    for (const char* line : {"CG 109: no such resource", "CG 2909: no such resource"}) {
-        const size_t first = log.find(line);
-        EXPECT_NE(first, std::string::npos) << line << "\n" << log;
-        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line << " logged again\n" << log;
-    }
+    ExpectMissingPicturesLoggedOnceARun();
 }
 
 TEST_F(PicturesTest, HandlesAreNeverGivenOutTwiceAndReleasedOnesDrawNothing)

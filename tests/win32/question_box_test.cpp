@@ -2,7 +2,9 @@
 // converted from UTF-8; yes gives 6, no 7.
 #include <thread>
 
+#include "utf16.h"
 #include "win32_layer.h"
+#include "window.h"
 
 namespace {
 

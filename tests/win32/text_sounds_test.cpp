@@ -1,4 +1,5 @@
 // Text drawn with GDI on the canvas, and sounds through XAudio2 (with and without a device).
+#include "sounds.h"
 #include "win32_layer.h"
 
 namespace {

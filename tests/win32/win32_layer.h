@@ -9,10 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "windows_api.h"
+
 #include "canvas.h"
 #include "canvas_pixels.h"
-#include "layer.h"
 #include "platform.h"
+#include "read_log.h"
 
 // A fresh temporary folder made the working folder for the life of the object.
 class TemporaryWorkingFolder {
@@ -47,14 +49,6 @@ private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
-
-inline std::string ReadLog()
-{
-    std::ifstream file("Log.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Runs the window's messages, as the start of a frame does.
 inline int Frame()

@@ -1,5 +1,6 @@
 // The window: caption, exact client area for each window-size mode, resizing, closing.
 #include "win32_layer.h"
+#include "window.h"
 
 namespace {
 

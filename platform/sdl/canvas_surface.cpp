@@ -1,13 +1,14 @@
 // The shared drawing canvas (common/canvas.h) seen as an SDL surface in the same pixels, so
 // pictures, text and the question box blit onto it with SDL.
+#include "canvas_surface.h"
+
 #include "canvas.h"
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "layer.h"
-#include "layer_parts.h"
+#include "log.h"
 
 namespace {
 

@@ -1,0 +1,20 @@
+# One ctest entry per test method of a Python unittest file, found in the file itself at
+# configure time, so that the list of scenarios is written only there and they run side by
+# side. Each entry is named <prefix>.<method>; the names are left in <names_out>.
+function(marrowick_python_tests python file prefix names_out)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} lines REGEX "^class [A-Za-z0-9_]+|^    def test_[A-Za-z0-9_]+\\(")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^class ([A-Za-z0-9_]+)")
+      set(class ${CMAKE_MATCH_1})
+    elseif(line MATCHES "def (test_[A-Za-z0-9_]+)\\(")
+      add_test(NAME ${prefix}.${CMAKE_MATCH_1} COMMAND ${python} ${file} -v ${class}.${CMAKE_MATCH_1})
+      list(APPEND names ${prefix}.${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${file}: no test method found")
+  endif()
+  set(${names_out} ${names} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,14 @@
+// The display (display.cpp).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+
+// Starts SDL's video on a display that answered, or leaves what went wrong in `problem` for
+// the log; an offscreen or dummy driver counts only when SDL_VIDEODRIVER names it. Once the
+// window exists its loss is watched for: it queues a quit, and from then on the display is not
+// touched again.
+bool DisplayOpen(char* problem, size_t size);
+void DisplayWatchForLoss(SDL_Window* window);
+bool DisplayLost();
