@@ -52,13 +52,13 @@ int main(int argc, char** argv)
     SDL_Window* window = SDL_CreateWindow("bare SDL loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width,
                                           Height, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888,
-                                                        SDL_TEXTUREACCESS_STREAMING, Width, Height)
-                                    : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, Width, Height)
+                 : nullptr;
     SDL_Surface* picture = LoadPicture(argv[1]);
     TTF_Font* font = TTF_OpenFont(argv[2], 16);
-    SDL_Surface* line = font ? TTF_RenderUTF8_Solid(font, "ＮＯＷ ＬＯＡＤＩＮＧ・・・・", SDL_Color{255, 255, 255, 255})
-                             : nullptr;
+    SDL_Surface* line =
+        font ? TTF_RenderUTF8_Solid(font, "ＮＯＷ ＬＯＡＤＩＮＧ・・・・", SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!texture || !picture || !line) {
         std::fprintf(stderr, "cannot start: %s\n", SDL_GetError());
         return 1;
@@ -69,8 +69,8 @@ int main(int argc, char** argv)
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-            SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, Width, Height, 32, pitch,
-                                                                     SDL_PIXELFORMAT_XRGB8888);
+            SDL_Surface* target =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, Width, Height, 32, pitch, SDL_PIXELFORMAT_XRGB8888);
             SDL_BlitSurface(picture, nullptr, target, nullptr);
             SDL_BlitSurface(line, nullptr, target, nullptr);
             SDL_FreeSurface(target);

@@ -60,8 +60,8 @@ PngBytes Encoded(int id, int encoding)
             if (greyscale) {
                 samples.push_back(static_cast<unsigned char>(rgb));
             } else {
-                samples.insert(samples.end(), {static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
-                                               static_cast<unsigned char>(rgb)});
+                samples.insert(samples.end(), {static_cast<unsigned char>(rgb >> 16),
+                                               static_cast<unsigned char>(rgb >> 8), static_cast<unsigned char>(rgb)});
             }
         }
     return EncodePng(samples, pixels->w, pixels->h, greyscale, CandidateEncodings[encoding], "benchmark");

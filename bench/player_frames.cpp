@@ -28,7 +28,8 @@ int startedMode = -1;
 
 void StopPlayer()
 {
-    if (startedMode < 0) return;
+    if (startedMode < 0)
+        return;
     PlatformReleaseAllPictures(0);
     PlatformReleaseAllSounds(0);
     PlatformEnd();
@@ -38,14 +39,16 @@ void StopPlayer()
 // The start-up of WinMain for one window-size mode, without the loading text.
 bool StartPlayer(int sizeMode)
 {
-    if (startedMode == sizeMode) return true;
+    if (startedMode == sizeMode)
+        return true;
     StopPlayer();
     RestoreInitialPlayerState();
     Options.sizeMode = sizeMode;
     PlatformSetCaption("Marrowick benchmark");
     ChangeWindowMode(1);
     PlatformSetScreenSize(Widths[sizeMode], Heights[sizeMode], 16, 60);
-    if (PlatformInit() != 0) return false;
+    if (PlatformInit() != 0)
+        return false;
     PlatformSetResizable(1, 1);
     PlatformSetDrawTarget(PlatformBackBuffer);
     MakeColors();
@@ -62,7 +65,8 @@ void PresentFrame()
 {
     PlatformProcessMessages();  // keeps the window answering; not timed
     RunScreenFrame();
-    for (uint8_t& button : Buttons) button = 0;
+    for (uint8_t& button : Buttons)
+        button = 0;
     WheelSteps = 0;
     PlatformFlip();
 }
@@ -75,14 +79,16 @@ void EnterEpisode()
     Episode = ReadingEpisode;
     TextBoxHidden = 0;
     SwitchMusic(1);
-    while (ScenarioState != ScenarioPlay) PresentFrame();
+    while (ScenarioState != ScenarioPlay)
+        PresentFrame();
 }
 
 // The first page with a picture and exactly three lines, or the first page.
 int32_t PageWithThreeLines()
 {
     for (int32_t page = 0; page < PageCount; ++page) {
-        if (PageLineCount[page] == 3 && PagePictureNumber[page] != -1) return page;
+        if (PageLineCount[page] == 3 && PagePictureNumber[page] != -1)
+            return page;
     }
     return 0;
 }
@@ -107,7 +113,8 @@ bool Start(benchmark::State& state)
 
 void TitleFrame(benchmark::State& state)
 {
-    if (!Start(state)) return;
+    if (!Start(state))
+        return;
     Screen = TitleScreen;
     PresentFrame();
     for (auto _ : state) {
@@ -118,7 +125,8 @@ void TitleFrame(benchmark::State& state)
 
 void PageFrame(benchmark::State& state)
 {
-    if (!Start(state)) return;
+    if (!Start(state))
+        return;
     EnterEpisode();
     ShowPage(PageWithThreeLines());
     PresentFrame();
@@ -130,7 +138,8 @@ void PageFrame(benchmark::State& state)
 
 void PageTurn(benchmark::State& state)
 {
-    if (!Start(state)) return;
+    if (!Start(state))
+        return;
     EnterEpisode();
     ShowPage(0);
     PresentFrame();
@@ -160,14 +169,17 @@ int main(int argc, char** argv)
 {
     // "Log.txt" and the single-copy lock go to a folder of this run's own.
     char folder[] = "/tmp/marrowick-bench-frames-XXXXXX";
-    if (!mkdtemp(folder)) return 1;
+    if (!mkdtemp(folder))
+        return 1;
     std::filesystem::current_path(folder);
     setenv("XDG_RUNTIME_DIR", folder, 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
 
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     benchmark::AddCustomContext("video driver", driver ? driver : "SDL's default");
     benchmark::RunSpecifiedBenchmarks();

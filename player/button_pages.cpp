@@ -13,7 +13,7 @@ const char AutoSpeedFormat[] = "自動再生速度　%d";
 // as the first button of its pair while 0, the second otherwise.
 constexpr int SwitchPairCount = (AutoTurnButton + 1) / 2;
 int8_t* const SwitchesByPair[SwitchPairCount] = {&LookSwitch, &StateSwitch, &TextOff, &LetteringOff,
-                                    &MusicOff,   &EffectsOff,  &AutoTurn};
+                                                 &MusicOff,   &EffectsOff,  &AutoTurn};
 
 // The button's box, scaled, half-transparent over what the target holds.
 void DrawButtonBox(const MenuButton& button, int32_t color)
@@ -37,7 +37,8 @@ int32_t ScaleCoord(int32_t value)
 
 void SyncOptionButtons()
 {
-    if (Screen != TitleScreen) return;
+    if (Screen != TitleScreen)
+        return;
     MenuButton* const options = ButtonPages[OptionsPage];
     for (int pair = 0; pair < SwitchPairCount; ++pair) {
         const bool set = *SwitchesByPair[pair] != 0;
@@ -50,10 +51,10 @@ void DrawButtonPage(int page)
 {
     for (int i = 0; i < ButtonPageSize; ++i) {
         const MenuButton& button = ButtonPages[page][i];
-        if (button.left == EndRecordLeft) return;
+        if (button.left == EndRecordLeft)
+            return;
         const bool enabled = button.enabled == 1;
-        const int32_t boxColor =
-            !enabled ? PlatformColor(128, 128, 255) : (button.on != 0 ? ColorRed : ColorBlue);
+        const int32_t boxColor = !enabled ? PlatformColor(128, 128, 255) : (button.on != 0 ? ColorRed : ColorBlue);
         DrawButtonBox(button, boxColor);
 
         // The label is centred on the unscaled box at 8 pixels per Shift-JIS byte pair, then scaled.
@@ -66,9 +67,11 @@ void DrawButtonPage(int page)
 
 void DrawHoverHighlight(int page)
 {
-    if (HoverPage != page + 1 || HoverIndex < 0 || HoverIndex >= ButtonPageSize) return;
+    if (HoverPage != page + 1 || HoverIndex < 0 || HoverIndex >= ButtonPageSize)
+        return;
     const MenuButton& button = ButtonPages[page][HoverIndex];
-    if (button.enabled != 1) return;
+    if (button.enabled != 1)
+        return;
     DrawButtonBox(button, ColorRed);
 }
 

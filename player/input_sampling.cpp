@@ -13,7 +13,8 @@ constexpr uint32_t JoyInfoSize = 52;
 void ApplyLatchRule(int button, bool held, int8_t mode, uint8_t& latch)
 {
     if (mode == 0) {
-        if (held) Buttons[button] = 1;
+        if (held)
+            Buttons[button] = 1;
         return;
     }
     if (!held) {
@@ -36,7 +37,8 @@ void SamplePadAndJoystick()
     JOYINFOEX joystick = {};
     joystick.dwSize = JoyInfoSize;
     joystick.dwFlags = JoyReturnX | JoyReturnY | JoyReturnButtons;
-    if (joyGetPosEx(0, &joystick) != JoyErrorNone) return;
+    if (joyGetPosEx(0, &joystick) != JoyErrorNone)
+        return;
     for (int button = 0; button < ButtonCount; ++button) {
         ApplyLatchRule(button, (joystick.dwButtons & JoystickBits[button]) != 0, ButtonModes[button],
                        JoystickLatches[button]);

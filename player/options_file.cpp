@@ -14,23 +14,25 @@ constexpr int FieldCount = 9;
 
 void EncodeOptions(const OptionsRecord& record, unsigned char bytes[OptionsFileSize])
 {
-    const int32_t fields[FieldCount] = {record.sizeMode,   record.look,       record.state,
+    const int32_t fields[FieldCount] = {record.sizeMode,   record.look,         record.state,
                                         record.textOff,    record.letteringOff, record.musicOff,
-                                        record.effectsOff, record.autoTurn,   record.autoInterval};
+                                        record.effectsOff, record.autoTurn,     record.autoInterval};
     for (int f = 0; f < FieldCount; ++f) {
         const uint32_t value = static_cast<uint32_t>(fields[f]);
-        for (int b = 0; b < 4; ++b) bytes[4 * f + b] = static_cast<unsigned char>(value >> (8 * b));
+        for (int b = 0; b < 4; ++b)
+            bytes[4 * f + b] = static_cast<unsigned char>(value >> (8 * b));
     }
 }
 
 void DecodeOptions(const unsigned char bytes[OptionsFileSize], OptionsRecord& record)
 {
-    int32_t* const fields[FieldCount] = {&record.sizeMode,   &record.look,       &record.state,
+    int32_t* const fields[FieldCount] = {&record.sizeMode,   &record.look,         &record.state,
                                          &record.textOff,    &record.letteringOff, &record.musicOff,
-                                         &record.effectsOff, &record.autoTurn,   &record.autoInterval};
+                                         &record.effectsOff, &record.autoTurn,     &record.autoInterval};
     for (int f = 0; f < FieldCount; ++f) {
         uint32_t value = 0;
-        for (int b = 0; b < 4; ++b) value |= static_cast<uint32_t>(bytes[4 * f + b]) << (8 * b);
+        for (int b = 0; b < 4; ++b)
+            value |= static_cast<uint32_t>(bytes[4 * f + b]) << (8 * b);
         *fields[f] = static_cast<int32_t>(value);
     }
 }
@@ -44,7 +46,8 @@ void LoadOptions()
     EncodeOptions(Options, bytes);
 
     // A short file replaces only the bytes it holds, from offset 0 on.
-    if (PlatformReadOptionsFile(OptionsFileName, bytes, OptionsFileSize) >= 0) DecodeOptions(bytes, Options);
+    if (PlatformReadOptionsFile(OptionsFileName, bytes, OptionsFileSize) >= 0)
+        DecodeOptions(bytes, Options);
 
     int width = 640;
     int height = 480;

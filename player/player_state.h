@@ -9,7 +9,7 @@
 
 // The options record, also the byte layout of "Option.Dat" (nine little-endian fields).
 struct OptionsRecord {
-    int32_t sizeMode;      // 0 = 640x480, 1 = 960x720, 2 = 1280x960
+    int32_t sizeMode;  // 0 = 640x480, 1 = 960x720, 2 = 1280x960
     int32_t look;
     int32_t state;
     int32_t textOff;
@@ -163,9 +163,9 @@ extern int32_t ColorBlue;
 
 // Records and tables.
 extern OptionsRecord Options;
-extern const ButtonPageTable ButtonLayout;  // the pages as laid out; never changed
+extern const ButtonPageTable ButtonLayout;                          // the pages as laid out; never changed
 extern MenuButton (&ButtonPages)[ButtonPageCount][ButtonPageSize];  // live: on flags change
-extern const char* const* EpisodeScripts[EpisodeCount];  // never changed by the player
+extern const char* const* EpisodeScripts[EpisodeCount];             // never changed by the player
 
 // Puts every variable, the button pages included, back to its starting value (the tests run
 // many starts in one process).

@@ -23,7 +23,8 @@ int32_t ButtonUnderCursor(int page)
 {
     for (int i = 0; i < ButtonPageSize; ++i) {
         const MenuButton& button = ButtonPages[page][i];
-        if (button.left == EndRecordLeft) break;
+        if (button.left == EndRecordLeft)
+            break;
         if (button.enabled == 1 && ScaleCoord(button.left) <= CursorX && CursorX <= ScaleCoord(button.right) &&
             ScaleCoord(button.top) <= CursorY && CursorY <= ScaleCoord(button.bottom)) {
             return i;
@@ -35,7 +36,8 @@ int32_t ButtonUnderCursor(int page)
 void ConfirmWindowSize(int32_t mode)
 {
     const int answer = MessageBoxA(nullptr, SizeQuestion, "", MessageBoxYesNo | MessageBoxIconQuestion);
-    if (answer != MessageBoxAnswerYes) return;
+    if (answer != MessageBoxAnswerYes)
+        return;
     Options.sizeMode = mode;
     SaveOptions();
     QuitRequested = 1;
@@ -44,10 +46,22 @@ void ConfirmWindowSize(int32_t mode)
 void RunOptionAction(int32_t index)
 {
     switch (index) {
-    case ColourButton: LookSwitch = 0; ReloadTitlePicture(); break;
-    case MonochromeButton: LookSwitch = 1; ReloadTitlePicture(); break;
-    case DayButton: StateSwitch = 0; ReloadTitlePicture(); break;
-    case NightButton: StateSwitch = 1; ReloadTitlePicture(); break;
+    case ColourButton:
+        LookSwitch = 0;
+        ReloadTitlePicture();
+        break;
+    case MonochromeButton:
+        LookSwitch = 1;
+        ReloadTitlePicture();
+        break;
+    case DayButton:
+        StateSwitch = 0;
+        ReloadTitlePicture();
+        break;
+    case NightButton:
+        StateSwitch = 1;
+        ReloadTitlePicture();
+        break;
     case TextOnButton: TextOff = 0; break;
     case TextOffButton: TextOff = 1; break;
     case LetteringOnButton: LetteringOff = 0; break;
@@ -95,11 +109,13 @@ void StartEpisode(int32_t episode)
 // Back to the title screen; a press during the cool-down is left to the scenario as a turn.
 void RunMenuAction()
 {
-    if (MenuCooldown < MenuCooldownFrames) return;
+    if (MenuCooldown < MenuCooldownFrames)
+        return;
     Screen = TitleScreen;
     PlatformReleasePicture(PagePicture, 0);
     SwitchMusic(0);
-    if (EffectsOff != 1) StopLastEffect();
+    if (EffectsOff != 1)
+        StopLastEffect();
     MenuCooldown = 0;
 }
 
@@ -127,9 +143,11 @@ void HandlePointer()
             HoverIndex = hit;
         }
     }
-    if (HoverPage == 0) return;
+    if (HoverPage == 0)
+        return;
 
-    if ((PlatformMouseButtons() & PlatformMouseLeft) == 0) return;
+    if ((PlatformMouseButtons() & PlatformMouseLeft) == 0)
+        return;
     if (HoverPage == OptionsPage + 1) {
         RunOptionAction(HoverIndex);
     } else if (HoverPage == EpisodePage + 1) {

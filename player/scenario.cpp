@@ -29,7 +29,8 @@ void LeaveForTitleScreen()
     Episode = 0;
     ScenarioState = ScenarioIdle;
     PlatformReleasePicture(PagePicture, 0);
-    if (EffectsOff != 1) StopLastEffect();
+    if (EffectsOff != 1)
+        StopLastEffect();
 }
 
 void EnterFirstPage()
@@ -42,7 +43,8 @@ void EnterFirstPage()
     }
     TextBoxHidden = 0;
     CurrentPage = EnteredBackwards != 0 ? PageCount - 1 : 0;
-    if (EffectsOff != 1) StopLastEffect();
+    if (EffectsOff != 1)
+        StopLastEffect();
     CurrentCue = NoneSelected;
     CurrentEffectSlot = NoneSelected;
     PlayPageCue();
@@ -68,22 +70,26 @@ bool TurnPage(int direction)
 
 void PlayPage()
 {
-    if (Pressed(HideTextButton)) TextBoxHidden = TextBoxHidden == 0 ? 1 : 0;
+    if (Pressed(HideTextButton))
+        TextBoxHidden = TextBoxHidden == 0 ? 1 : 0;
     if (Pressed(LeaveButton)) {
         ScenarioState = ScenarioLeave;
         return;
     }
     if (TextBoxHidden == 0) {
         // Any number of wheel steps in one frame turns one page, as a single step does.
-        if ((Pressed(TurnButton) || Pressed(HeldTurnButton) || WheelSteps <= -1) && !TurnPage(+1)) return;
-        if (WheelSteps >= 1 && !TurnPage(-1)) return;
+        if ((Pressed(TurnButton) || Pressed(HeldTurnButton) || WheelSteps <= -1) && !TurnPage(+1))
+            return;
+        if (WheelSteps >= 1 && !TurnPage(-1))
+            return;
     }
     if (PagePictureNumber[CurrentPage] == -1) {
         DrawBlackScreen();
     } else {
         PlatformDrawPicture(0, 0, PagePicture, 0);
     }
-    if (TextBoxHidden == 0 && TextOff == 0) DrawPageText();
+    if (TextBoxHidden == 0 && TextOff == 0)
+        DrawPageText();
 }
 
 }  // namespace

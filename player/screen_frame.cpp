@@ -12,7 +12,8 @@ namespace {
 // interval presses button 1, and the excess is dropped.
 void RunAutoTurnTimer()
 {
-    if (AutoTurn == 0) return;
+    if (AutoTurn == 0)
+        return;
     const int32_t now = PlatformClock(0);
     const int64_t sum = int64_t{AutoElapsed} + ClockDifference(now, AutoLastTime);
     AutoElapsed = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
@@ -50,5 +51,6 @@ void RunScreenFrame()
         DrawHoverHighlight(MenuPage);
     }
 
-    if (MenuCooldown < MenuCooldownFrames) ++MenuCooldown;
+    if (MenuCooldown < MenuCooldownFrames)
+        ++MenuCooldown;
 }

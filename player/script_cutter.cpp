@@ -14,14 +14,21 @@ enum class Marker { None, KeepPicture, NextPicture, PreviousPicture, Black };
 
 Marker MarkerOf(const char* token)
 {
-    if (token == nullptr) return Marker::None;
-    if (std::strcmp(token, "SC") == 0) return Marker::KeepPicture;
-    if (std::strcmp(token, "CG") == 0) return Marker::NextPicture;
-    if (std::strcmp(token, "CGR") == 0) return Marker::PreviousPicture;
+    if (token == nullptr)
+        return Marker::None;
+    if (std::strcmp(token, "SC") == 0)
+        return Marker::KeepPicture;
+    if (std::strcmp(token, "CG") == 0)
+        return Marker::NextPicture;
+    if (std::strcmp(token, "CGR") == 0)
+        return Marker::PreviousPicture;
     // With text off, "C" and "BK" pages are read as text of the surrounding page.
-    if (TextOff != 0) return Marker::None;
-    if (std::strcmp(token, "C") == 0) return Marker::KeepPicture;
-    if (std::strcmp(token, "BK") == 0) return Marker::Black;
+    if (TextOff != 0)
+        return Marker::None;
+    if (std::strcmp(token, "C") == 0)
+        return Marker::KeepPicture;
+    if (std::strcmp(token, "BK") == 0)
+        return Marker::Black;
     return Marker::None;
 }
 
@@ -31,25 +38,32 @@ Marker MarkerOf(const char* token)
 // first other character; no digits give 0 and the value is clamped to 32 bits.
 int32_t DecimalTokenValue(const char* text)
 {
-    if (text == nullptr) return 0;
+    if (text == nullptr)
+        return 0;
     const char* p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
     bool negative = false;
-    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    if (*p == '+' || *p == '-')
+        negative = (*p++ == '-');
     int64_t value = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');
-        if (value > int64_t{INT32_MAX} + 1) value = int64_t{INT32_MAX} + 1;
+        if (value > int64_t{INT32_MAX} + 1)
+            value = int64_t{INT32_MAX} + 1;
     }
-    if (negative) value = -value;
-    if (value > INT32_MAX) value = INT32_MAX;
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX)
+        value = INT32_MAX;
     return static_cast<int32_t>(value);
 }
 
 void CutScript(const char* const* table)
 {
     int32_t pictureNumber = EpisodeRanges[Episode].first;
-    for (const char*& line : ScriptLines) line = EmptyText;
+    for (const char*& line : ScriptLines)
+        line = EmptyText;
     PageCount = 0;
     int32_t gathered = 0;
 
@@ -58,7 +72,8 @@ void CutScript(const char* const* table)
         ScriptLines[k] = token != nullptr ? token : EmptyText;
         const Marker marker = MarkerOf(token);
         if (marker == Marker::None) {
-            if (std::strcmp(ScriptLines[k], "END") == 0) return;
+            if (std::strcmp(ScriptLines[k], "END") == 0)
+                return;
             ++gathered;
             continue;
         }

@@ -23,7 +23,8 @@ int32_t ShiftJisLength(const char* utf8)
             length = 4;
         }
         int i = 1;
-        for (; i < length && (p[i] & 0xC0) == 0x80; ++i) codePoint = (codePoint << 6) | (p[i] & 0x3F);
+        for (; i < length && (p[i] & 0xC0) == 0x80; ++i)
+            codePoint = (codePoint << 6) | (p[i] & 0x3F);
         p += i;  // a truncated sequence counts as one character
         const bool singleByte = codePoint < 0x80 || (codePoint >= 0xFF61 && codePoint <= 0xFF9F);
         bytes += singleByte ? 1 : 2;

@@ -31,18 +31,21 @@ int32_t ResourceId(int32_t id)
 
 void StopLastEffect()
 {
-    if (CurrentEffectSlot >= 0 && CurrentEffectSlot < EffectCount) PlatformStopSound(EffectSounds[CurrentEffectSlot]);
+    if (CurrentEffectSlot >= 0 && CurrentEffectSlot < EffectCount)
+        PlatformStopSound(EffectSounds[CurrentEffectSlot]);
 }
 
 void LoadSounds()
 {
-    for (int k = 0; k < EffectCount; ++k) EffectSounds[k] = PlatformLoadSoundResource(FirstEffectId + k, "SE", OneBuffer);
+    for (int k = 0; k < EffectCount; ++k)
+        EffectSounds[k] = PlatformLoadSoundResource(FirstEffectId + k, "SE", OneBuffer);
     SwitchMusic(0);
 }
 
 void SwitchMusic(int32_t track)
 {
-    if (MusicOff == 1 || track == CurrentMusic) return;
+    if (MusicOff == 1 || track == CurrentMusic)
+        return;
     PlatformReleaseSound(MusicSound, 0);
     MusicSound = PlatformLoadSoundResource(ResourceId(FirstMusicId + track), "MUSIC", OneBuffer);
     PlatformSetVolume(MusicVolume, MusicSound);
@@ -52,7 +55,8 @@ void SwitchMusic(int32_t track)
 
 void PlayPageCue()
 {
-    if (EffectsOff == 1) return;
+    if (EffectsOff == 1)
+        return;
     const int32_t cue = PageCue[CurrentPage];
     if (cue < 0 || cue > 6) {
         StopLastEffect();
@@ -60,7 +64,8 @@ void PlayPageCue()
         return;
     }
     // A loop that already sounds goes on uninterrupted.
-    if (Cues[cue].loops && cue == CurrentCue) return;
+    if (Cues[cue].loops && cue == CurrentCue)
+        return;
     StopLastEffect();
     PlatformPlaySound(EffectSounds[Cues[cue].slot], Cues[cue].loops ? PlatformPlayLoop : PlatformPlayOnce, 1);
     CurrentCue = cue;

@@ -58,6 +58,7 @@ void DrawPageText()
     const int32_t first = PageFirstLine[CurrentPage];
     const int32_t count = PageLineCount[CurrentPage];
     for (int32_t i = 0; i < count; ++i) {
-        PlatformDrawText(ScaleCoord(LineLeft), ScaleCoord(FirstLineTop + LineStep * i), ScriptLines[first + i], ColorWhite, 0);
+        PlatformDrawText(ScaleCoord(LineLeft), ScaleCoord(FirstLineTop + LineStep * i), ScriptLines[first + i],
+                         ColorWhite, 0);
     }
 }

@@ -25,7 +25,8 @@ int WinMain(void*, void*, char*, int)
     ChangeWindowMode(1);
     PlatformSetScreenSize(640, 480, 16, 60);
     LoadOptions();
-    if (PlatformInit() == -1) return -1;
+    if (PlatformInit() == -1)
+        return -1;
     StartUp();
     RunFrames();
     ShutDown();
@@ -73,18 +74,23 @@ void StartUp()
 void RunFrames()
 {
     for (;;) {
-        if (PlatformProcessMessages() != 0) return;
-        if (PlatformKeyDown(PlatformKeyEscape) != 0) return;
+        if (PlatformProcessMessages() != 0)
+            return;
+        if (PlatformKeyDown(PlatformKeyEscape) != 0)
+            return;
         const int32_t frameStart = PlatformClock(0);
         SamplePadAndJoystick();
         SampleMouse();
         RunScreenFrame();
-        for (uint8_t& button : Buttons) button = 0;
+        for (uint8_t& button : Buttons)
+            button = 0;
         WheelSteps = 0;
         PlatformFlip();
         const int32_t elapsed = ClockDifference(PlatformClock(0), frameStart);
-        if (elapsed < ShortestFrame) Sleep(static_cast<uint32_t>(ShortestFrame - elapsed));
-        if (QuitRequested == 1) return;
+        if (elapsed < ShortestFrame)
+            Sleep(static_cast<uint32_t>(ShortestFrame - elapsed));
+        if (QuitRequested == 1)
+            return;
     }
 }
 

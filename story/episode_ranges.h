@@ -13,12 +13,7 @@ struct EpisodeRange {
 constexpr int EpisodeCount = 6;
 
 inline constexpr EpisodeRange EpisodeRanges[EpisodeCount] = {
-    {1, 13},
-    {14, 24},
-    {25, 35},
-    {36, 45},
-    {46, 57},
-    {58, 67},
+    {1, 13}, {14, 24}, {25, 35}, {36, 45}, {46, 57}, {58, 67},
 };
 
 constexpr int32_t TitlePictureNumber = 0;

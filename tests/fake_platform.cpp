@@ -18,7 +18,8 @@ std::vector<std::string> CallsTo(const std::string& operation)
 {
     std::vector<std::string> found;
     for (const std::string& call : Fake.calls) {
-        if (call.compare(0, operation.size() + 1, operation + "(") == 0) found.push_back(call);
+        if (call.compare(0, operation.size() + 1, operation + "(") == 0)
+            found.push_back(call);
     }
     return found;
 }
@@ -47,7 +48,8 @@ void Record(const char* format, ...)
 
 int LoadHandle(std::set<int>& live, const std::set<int>& failing, int id)
 {
-    if (failing.count(id) != 0) return -1;
+    if (failing.count(id) != 0)
+        return -1;
     const int handle = Fake.nextHandle++;
     live.insert(handle);
     return handle;
@@ -94,7 +96,8 @@ int PlatformSetResizable(int resizable, int keepAspect)
 int PlatformProcessMessages()
 {
     Record("PlatformProcessMessages()");
-    if (Fake.processMessagesResults.empty()) return 0;
+    if (Fake.processMessagesResults.empty())
+        return 0;
     const int result = Fake.processMessagesResults.front();
     Fake.processMessagesResults.pop_front();
     return result;
@@ -266,14 +269,16 @@ int PlatformWheelDelta(int reset)
 {
     Record("PlatformWheelDelta(%d)", reset);
     const int count = Fake.wheelCount;
-    if (reset != 0) Fake.wheelCount = 0;
+    if (reset != 0)
+        Fake.wheelCount = 0;
     return count;
 }
 
 int PlatformClock(int unused)
 {
     Record("PlatformClock(%d)", unused);
-    if (Fake.clockReadings.empty()) return Fake.clock;
+    if (Fake.clockReadings.empty())
+        return Fake.clock;
     const int reading = Fake.clockReadings.front();
     Fake.clockReadings.pop_front();
     return reading;
@@ -293,7 +298,8 @@ int MessageBoxA(void* owner, const char* text, const char* caption, uint32_t fla
 uint32_t joyGetPosEx(uint32_t joystickId, JOYINFOEX* info)
 {
     Record("joyGetPosEx(%u,%u,%u)", joystickId, info->dwSize, info->dwFlags);
-    if (!Fake.joystickPresent) return JoyErrorUnplugged;
+    if (!Fake.joystickPresent)
+        return JoyErrorUnplugged;
     info->dwButtons = Fake.joystickButtons;
     return JoyErrorNone;
 }

@@ -16,7 +16,8 @@ inline Bytes FileBytes(std::initializer_list<int32_t> fields)
 {
     Bytes bytes;
     for (int32_t field : fields) {
-        for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(field) >> (8 * b)));
+        for (int b = 0; b < 4; ++b)
+            bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(field) >> (8 * b)));
     }
     return bytes;
 }
@@ -33,7 +34,8 @@ inline void WriteFile(const Bytes& bytes)
 inline std::optional<Bytes> ReadFile()
 {
     std::ifstream in("Option.Dat", std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 

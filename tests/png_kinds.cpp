@@ -24,7 +24,8 @@ std::vector<png_byte> Row(const PngKind& kind, int width, int y)
 {
     std::vector<png_byte> row;
     auto sample = [&](uint32_t value) {
-        if (kind.bitDepth == 16) row.push_back(static_cast<png_byte>(value));  // high byte = low byte
+        if (kind.bitDepth == 16)
+            row.push_back(static_cast<png_byte>(value));  // high byte = low byte
         row.push_back(static_cast<png_byte>(value));
     };
     uint32_t bits = 0;
@@ -48,9 +49,11 @@ std::vector<png_byte> Row(const PngKind& kind, int width, int y)
             sample(pixel >> 8 & 0xFFu);
             sample(pixel & 0xFFu);
         }
-        if (kind.colorType & PNG_COLOR_MASK_ALPHA) sample(128);
+        if (kind.colorType & PNG_COLOR_MASK_ALPHA)
+            sample(128);
     }
-    if (bitCount > 0) row.push_back(static_cast<png_byte>(bits << (8 - bitCount)));
+    if (bitCount > 0)
+        row.push_back(static_cast<png_byte>(bits << (8 - bitCount)));
     return row;
 }
 
@@ -104,16 +107,18 @@ std::vector<unsigned char> EncodePng(const PngKind& kind, int width, int height)
     if (kind.colorType == PNG_COLOR_TYPE_PALETTE) {
         for (int i = 0; i < width * height && i < 256; ++i) {
             const uint32_t pixel = PngKindPixel(kind, i % width, i / width);
-            palette.push_back({static_cast<png_byte>(pixel >> 16), static_cast<png_byte>(pixel >> 8),
-                               static_cast<png_byte>(pixel)});
+            palette.push_back(
+                {static_cast<png_byte>(pixel >> 16), static_cast<png_byte>(pixel >> 8), static_cast<png_byte>(pixel)});
         }
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     }
     png_write_info(png, info);
     std::vector<std::vector<png_byte>> rows;
     std::vector<png_bytep> pointers;
-    for (int y = 0; y < height; ++y) rows.push_back(Row(kind, width, y));
-    for (auto& row : rows) pointers.push_back(row.data());
+    for (int y = 0; y < height; ++y)
+        rows.push_back(Row(kind, width, y));
+    for (auto& row : rows)
+        pointers.push_back(row.data());
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -8,7 +8,8 @@ using WaveBytes = std::vector<unsigned char>;
 
 inline void PutLittleEndian(WaveBytes& bytes, uint32_t value, int count)
 {
-    for (int b = 0; b < count; ++b) bytes.push_back(static_cast<unsigned char>(value >> (8 * b)));
+    for (int b = 0; b < count; ++b)
+        bytes.push_back(static_cast<unsigned char>(value >> (8 * b)));
 }
 
 // A 16-bit WAVE file of `frames` silent frames; `claimedData` overrides the data chunk's length

@@ -27,7 +27,8 @@ void Report(const char* what, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     double sum = 0;
-    for (double time : times) sum += time;
+    for (double time : times)
+        sum += time;
     std::printf("%-36s median %7.2f ms, mean %7.2f ms\n", what, times[times.size() / 2], sum / times.size());
 }
 
@@ -45,7 +46,8 @@ int main()
     const struct {
         int id;
         const char* what;
-    } pictures[] = {{2115, "CG 2115 (1280x960, colour)"}, {2315, "CG 2315 (1280x960, mono)"}, {115, "CG 115 (640x480)"}};
+    } pictures[] = {
+        {2115, "CG 2115 (1280x960, colour)"}, {2315, "CG 2315 (1280x960, mono)"}, {115, "CG 115 (640x480)"}};
     for (const auto& picture : pictures) {
         std::vector<double> loads, checks;
         const unsigned char* bytes = nullptr;

@@ -23,8 +23,8 @@ bool LetterboxToCanvas(const LetterboxArea& picture, int canvasWidth, int canvas
 {
     // Rounded down by hand: SDL's own mapping truncates toward zero, which puts the bar's last
     // column and row on the canvas's first.
-    if (picture.width <= 0 || picture.height <= 0 || x < picture.x || y < picture.y ||
-        x >= picture.x + picture.width || y >= picture.y + picture.height) {
+    if (picture.width <= 0 || picture.height <= 0 || x < picture.x || y < picture.y || x >= picture.x + picture.width ||
+        y >= picture.y + picture.height) {
         return false;
     }
     *canvasX = static_cast<int>(int64_t{x - picture.x} * canvasWidth / picture.width);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct WaveLayout {
-    bool valid = false;  // plain 8- or 16-bit PCM a device can play, every chunk within the bytes
+    bool valid = false;             // plain 8- or 16-bit PCM a device can play, every chunk within the bytes
     const char* problem = nullptr;  // why not, when not valid
     uint32_t formatTag = 0;
     uint32_t channels = 0;

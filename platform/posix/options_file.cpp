@@ -50,7 +50,8 @@ bool Writable(const char* path, const struct stat& status)
 int OpenAlone(const char* path)
 {
     const int fd = open(path, O_RDWR | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     struct stat status;
     int error = 0;
     if (fstat(fd, &status) != 0) {
@@ -60,7 +61,8 @@ int OpenAlone(const char* path)
     } else if (Lock(fd) != 0 && errno == EWOULDBLOCK) {
         error = EWOULDBLOCK;
     }
-    if (error == 0) return fd;
+    if (error == 0)
+        return fd;
     close(fd);
     errno = error;
     return -1;
@@ -77,10 +79,12 @@ bool SaveTarget(const char* name, char target[PathCapacity])
     }
     for (int hop = 0; hop < MostLinksFollowed; ++hop) {
         struct stat status;
-        if (lstat(target, &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+        if (lstat(target, &status) != 0 || !S_ISLNK(status.st_mode))
+            return true;
         char link[PathCapacity];
         const ssize_t length = readlink(target, link, sizeof link - 1);
-        if (length < 0) return false;
+        if (length < 0)
+            return false;
         link[length] = '\0';
         // A relative link is relative to the folder the link lies in.
         const char* slash = std::strrchr(target, '/');
@@ -114,7 +118,8 @@ int MakeTemporary(const char* target, char name[PathCapacity])
     char folder[PathCapacity];
     FolderOf(target, folder);
     struct stat status;
-    if (stat(folder, &status) != 0) return -1;
+    if (stat(folder, &status) != 0)
+        return -1;
     if (!Writable(folder, status)) {
         errno = EACCES;
         return -1;
@@ -145,8 +150,10 @@ bool WriteAll(int fd, const unsigned char* bytes, int count)
 {
     while (count > 0) {
         const ssize_t written = write(fd, bytes, static_cast<size_t>(count));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
         bytes += written;
         count -= static_cast<int>(written);
     }
@@ -155,8 +162,8 @@ bool WriteAll(int fd, const unsigned char* bytes, int count)
 
 int RewriteInPlace(int fd, const unsigned char* bytes, int count)
 {
-    const bool saved = lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes, count) && ftruncate(fd, count) == 0 &&
-                       fsync(fd) == 0;
+    const bool saved =
+        lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes, count) && ftruncate(fd, count) == 0 && fsync(fd) == 0;
     return saved ? 0 : -1;
 }
 
@@ -167,7 +174,8 @@ void SyncFolderOf(const char* path)
     char folder[PathCapacity];
     FolderOf(path, folder);
     const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     fsync(fd);
     close(fd);
 }
@@ -180,7 +188,8 @@ bool IsTemporaryOf(const char* entry, const char* base)
         return false;
     }
     for (const char* c = entry + baseLength + 1; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+        if (!std::isalnum(static_cast<unsigned char>(*c)))
+            return false;
     }
     return true;
 }
@@ -189,10 +198,10 @@ bool IsTemporaryOf(const char* entry, const char* base)
 bool RemoveIfStale(int folder, const char* name)
 {
     const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     struct stat status;
-    const bool stale =
-        fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (Lock(fd) == 0 || errno != EWOULDBLOCK);
+    const bool stale = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (Lock(fd) == 0 || errno != EWOULDBLOCK);
     const bool removed = stale && unlinkat(folder, name, 0) == 0;
     close(fd);
     return removed;
@@ -204,12 +213,15 @@ int PlatformReadOptionsFile(const char* name, unsigned char* bytes, int capacity
 {
     std::snprintf(lastReadName, sizeof lastReadName, "%s", name);
     const int fd = OpenAlone(name);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     int filled = 0;
     while (filled < capacity) {
         const ssize_t got = read(fd, bytes + filled, static_cast<size_t>(capacity - filled));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
         filled += static_cast<int>(got);
     }
     close(fd);
@@ -220,12 +232,14 @@ int PlatformWriteOptionsFile(const char* name, const unsigned char* bytes, int c
 {
     errno = 0;
     char target[PathCapacity];
-    if (!SaveTarget(name, target)) return ErrorOr(-1);
+    if (!SaveTarget(name, target))
+        return ErrorOr(-1);
 
     // Hold the old file (when there is one) for the whole save, so no other process reads or
     // writes it meanwhile.
     const int held = OpenAlone(target);
-    if (held < 0 && errno != ENOENT) return ErrorOr(EACCES);
+    if (held < 0 && errno != ENOENT)
+        return ErrorOr(EACCES);
     struct stat old;
     const bool hasOld = held >= 0 && fstat(held, &old) == 0;
 
@@ -235,7 +249,8 @@ int PlatformWriteOptionsFile(const char* name, const unsigned char* bytes, int c
         const int error = ErrorOr(EACCES);
         // A folder that takes no new file still lets a writable file be rewritten where it is.
         const int result = held >= 0 ? RewriteInPlace(held, bytes, count) : error;
-        if (held >= 0) close(held);
+        if (held >= 0)
+            close(held);
         return result;
     }
     // Locked until renamed, so that a copy starting meanwhile does not take it for a stale one.
@@ -248,23 +263,27 @@ int PlatformWriteOptionsFile(const char* name, const unsigned char* bytes, int c
         unlink(temporaryName);
     }
     close(temporary);
-    if (held >= 0) close(held);
+    if (held >= 0)
+        close(held);
     return saved ? 0 : -1;
 }
 
 int OptionsFileRemoveStaleTemporaries()
 {
     char target[PathCapacity];
-    if (!lastReadName[0] || !SaveTarget(lastReadName, target)) return 0;
+    if (!lastReadName[0] || !SaveTarget(lastReadName, target))
+        return 0;
     char folder[PathCapacity];
     FolderOf(target, folder);
     const char* slash = std::strrchr(target, '/');
     const char* base = slash ? slash + 1 : target;
     DIR* entries = opendir(folder);
-    if (!entries) return 0;
+    if (!entries)
+        return 0;
     int removed = 0;
     while (const dirent* entry = readdir(entries)) {
-        if (IsTemporaryOf(entry->d_name, base) && RemoveIfStale(dirfd(entries), entry->d_name)) ++removed;
+        if (IsTemporaryOf(entry->d_name, base) && RemoveIfStale(dirfd(entries), entry->d_name))
+            ++removed;
     }
     closedir(entries);
     return removed;

@@ -56,8 +56,7 @@ SDL_AudioSpec AudioDeviceSpec()
 void AudioStart()
 {
     if (OpenDevice()) {
-        LayerLog("Audio: driver %s, %d Hz, %d channels, 16-bit", SDL_GetCurrentAudioDriver(), Frequency,
-                 Channels);
+        LayerLog("Audio: driver %s, %d Hz, %d channels, 16-bit", SDL_GetCurrentAudioDriver(), Frequency, Channels);
         return;
     }
     LayerLog("Audio: no device (%s)", SDL_GetError());

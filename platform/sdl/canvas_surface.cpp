@@ -39,8 +39,8 @@ bool CanvasCreate(int width, int height, void* pixels, int pitch)
         return false;
     }
     const CanvasPixels* canvas = CurrentCanvas();
-    surface = SDL_CreateRGBSurfaceWithFormatFrom(canvas->pixels, width, height, 32, canvas->pitch,
-                                                 SDL_PIXELFORMAT_XRGB8888);
+    surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(canvas->pixels, width, height, 32, canvas->pitch, SDL_PIXELFORMAT_XRGB8888);
     if (!surface) {
         LayerLog("Cannot make the %dx%d canvas: %s", width, height, SDL_GetError());
         CanvasStop();

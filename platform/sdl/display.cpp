@@ -27,7 +27,8 @@ bool AskedFor(const char* driver)
     for (const char* name = asked; name && *name;) {
         const char* comma = std::strchr(name, ',');
         const size_t nameLength = comma ? static_cast<size_t>(comma - name) : std::strlen(name);
-        if (nameLength == length && SDL_strncasecmp(name, driver, length) == 0) return true;
+        if (nameLength == length && SDL_strncasecmp(name, driver, length) == 0)
+            return true;
         name = comma ? comma + 1 : nullptr;
     }
     return false;
@@ -42,7 +43,8 @@ bool AskedFor(const char* driver)
 // own shut-down runs and saves its options, and PlatformEnd leaves the dead display alone.
 void LoseDisplay(Display*, void*)
 {
-    if (displayLost) return;
+    if (displayLost)
+        return;
     displayLost = true;
     LayerLog("The display was lost: ending the run as if asked to quit");
 }

@@ -20,8 +20,8 @@ static_assert(SDL_NUM_SCANCODES <= HeldKeyCount);
 using HeldState = HeldInput;
 
 HeldState live;
-HeldState pressed;   // pressed since the last frame was taken
-HeldState modal;     // pressed while a modal box ran, not held for the player until let go
+HeldState pressed;  // pressed since the last frame was taken
+HeldState modal;    // pressed while a modal box ran, not held for the player until let go
 HeldState frame;
 int liveX = 0, liveY = 0;  // window pixels
 int frameX = 0, frameY = 0;
@@ -30,22 +30,23 @@ int wheelCountBeforeModal = 0;
 bool modalRunning = false;
 
 constexpr PadKey PadKeys[PadKeyCount] = {
-    {SDL_SCANCODE_DOWN, 1},  {SDL_SCANCODE_LEFT, 2},  {SDL_SCANCODE_RIGHT, 4},
-    {SDL_SCANCODE_UP, 8},    {SDL_SCANCODE_Z, PlatformPadButton1}, {SDL_SCANCODE_X, PlatformPadButton2},
-    {SDL_SCANCODE_C, PlatformPadButton3}, {SDL_SCANCODE_A, PlatformPadButton4},
+    {SDL_SCANCODE_DOWN, 1},
+    {SDL_SCANCODE_LEFT, 2},
+    {SDL_SCANCODE_RIGHT, 4},
+    {SDL_SCANCODE_UP, 8},
+    {SDL_SCANCODE_Z, PlatformPadButton1},
+    {SDL_SCANCODE_X, PlatformPadButton2},
+    {SDL_SCANCODE_C, PlatformPadButton3},
+    {SDL_SCANCODE_A, PlatformPadButton4},
 };
 
 int MouseBit(Uint8 button)
 {
     switch (button) {
-    case SDL_BUTTON_LEFT:
-        return PlatformMouseLeft;
-    case SDL_BUTTON_RIGHT:
-        return PlatformMouseRight;
-    case SDL_BUTTON_MIDDLE:
-        return PlatformMouseMiddle;
-    default:
-        return 0;
+    case SDL_BUTTON_LEFT: return PlatformMouseLeft;
+    case SDL_BUTTON_RIGHT: return PlatformMouseRight;
+    case SDL_BUTTON_MIDDLE: return PlatformMouseMiddle;
+    default: return 0;
     }
 }
 
@@ -107,8 +108,7 @@ void InputHandleEvent(const SDL_Event& event)
         wheelCount += (turn > 0) - (turn < 0);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

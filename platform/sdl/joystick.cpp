@@ -83,9 +83,9 @@ uint32_t HeldButtons(const Device& device)
 {
     uint32_t bits = 0;
     for (int button = 0; button < ButtonCount; ++button) {
-        const bool held = device.controller
-            ? SDL_GameControllerGetButton(device.controller, static_cast<SDL_GameControllerButton>(button))
-            : SDL_JoystickGetButton(device.joystick, button);
+        const bool held = device.controller ? SDL_GameControllerGetButton(device.controller,
+                                                                          static_cast<SDL_GameControllerButton>(button))
+                                            : SDL_JoystickGetButton(device.joystick, button);
         if (held) {
             bits |= 1u << button;
         }
@@ -97,8 +97,8 @@ uint32_t HeldButtons(const Device& device)
 uint32_t Position(const Device& device, int axis)
 {
     const Sint16 value = device.controller
-        ? SDL_GameControllerGetAxis(device.controller, static_cast<SDL_GameControllerAxis>(axis))
-        : SDL_JoystickGetAxis(device.joystick, axis);
+                             ? SDL_GameControllerGetAxis(device.controller, static_cast<SDL_GameControllerAxis>(axis))
+                             : SDL_JoystickGetAxis(device.joystick, axis);
     return static_cast<uint32_t>(value + 32768);
 }
 
@@ -141,20 +141,11 @@ void JoystickStop()
 void JoystickHandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_JOYDEVICEADDED:
-        OpenDevice(event.jdevice.which);
-        break;
-    case SDL_JOYDEVICEREMOVED:
-        CloseDevice(event.jdevice.which);
-        break;
-    case SDL_JOYBUTTONDOWN:
-        NotePress(event.jbutton.which, event.jbutton.button, false);
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-        NotePress(event.cbutton.which, event.cbutton.button, true);
-        break;
-    default:
-        break;
+    case SDL_JOYDEVICEADDED: OpenDevice(event.jdevice.which); break;
+    case SDL_JOYDEVICEREMOVED: CloseDevice(event.jdevice.which); break;
+    case SDL_JOYBUTTONDOWN: NotePress(event.jbutton.which, event.jbutton.button, false); break;
+    case SDL_CONTROLLERBUTTONDOWN: NotePress(event.cbutton.which, event.cbutton.button, true); break;
+    default: break;
     }
 }
 

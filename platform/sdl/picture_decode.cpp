@@ -96,14 +96,15 @@ int ReadPicture(const unsigned char* bytes, size_t size, Surface& surface, const
     if (result != 0) {
         return result;
     }
-    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width), static_cast<int>(header.height),
-                                                 32, SDL_PIXELFORMAT_XRGB8888));
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width), static_cast<int>(header.height), 32,
+                                                 SDL_PIXELFORMAT_XRGB8888));
     if (!surface) {
         *why = "out of memory";
         return -1;
     }
-    const bool plain = header.bit_depth == 8 && header.interlace_method == SPNG_INTERLACE_NONE &&
-                       (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR || header.color_type == SPNG_COLOR_TYPE_GRAYSCALE);
+    const bool plain =
+        header.bit_depth == 8 && header.interlace_method == SPNG_INTERLACE_NONE &&
+        (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR || header.color_type == SPNG_COLOR_TYPE_GRAYSCALE);
     spng_trns transparency{};
     const bool keyed = spng_get_trns(png.get(), &transparency) == 0;
     if (plain && !keyed) {

@@ -133,13 +133,10 @@ Choice ChoiceOfKey(const SDL_Keysym& key)
     switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_y:
-        return Choice::Yes;
+    case SDLK_y: return Choice::Yes;
     case SDLK_ESCAPE:
-    case SDLK_n:
-        return Choice::No;
-    default:
-        return Choice::None;
+    case SDLK_n: return Choice::No;
+    default: return Choice::None;
     }
 }
 
@@ -168,7 +165,8 @@ QuestionBoxLayout LayOutQuestionBox(const char* text)
     const int titleHeight = layout.lineHeight + unit / 2;
     const int bodyHeight = std::max(iconSize, textHeight);
 
-    const int contentWidth = std::max(unit + iconSize + unit + textWidth + unit, 2 * buttonWidth + buttonGap + 2 * unit);
+    const int contentWidth =
+        std::max(unit + iconSize + unit + textWidth + unit, 2 * buttonWidth + buttonGap + 2 * unit);
     const int width = std::min(contentWidth, canvas->w);
     const int height = std::min(titleHeight + unit + bodyHeight + unit + buttonHeight + unit, canvas->h);
     layout.panel = {(canvas->w - width) / 2, (canvas->h - height) / 2, width, height};

@@ -19,7 +19,7 @@ namespace {
 
 struct Sound {
     PcmSamples samples;
-    int volume = 255;   // 0..255, applied when the sound starts
+    int volume = 255;  // 0..255, applied when the sound starts
     // The voice, read by the audio thread: written only with the device locked.
     bool playing = false;
     bool looping = false;

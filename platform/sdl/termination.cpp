@@ -6,7 +6,6 @@
 
 #include <signal.h>
 
-
 namespace {
 
 volatile sig_atomic_t terminationRequested = 0;

@@ -54,30 +54,17 @@ void ApplyResizable()
 void HandleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-        activity.quitRequested = true;
-        break;
+    case SDL_WINDOWEVENT_CLOSE: activity.quitRequested = true; break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        LayerPresentAgain();
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: LayerPresentAgain(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-        activity.minimised = true;
-        break;
+    case SDL_WINDOWEVENT_HIDDEN: activity.minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-        activity.minimised = false;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        activity.focused = true;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        activity.focused = false;
-        break;
-    default:
-        break;
+    case SDL_WINDOWEVENT_SHOWN: activity.minimised = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: activity.focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: activity.focused = false; break;
+    default: break;
     }
 }
 
@@ -250,8 +237,8 @@ void LayerPresentAgain()
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    const LetterboxArea picture = canvas ? LetterboxPlace(width, height, canvas->w, canvas->h)
-                                         : LetterboxArea{0, 0, width, height};
+    const LetterboxArea picture =
+        canvas ? LetterboxPlace(width, height, canvas->w, canvas->h) : LetterboxArea{0, 0, width, height};
     const SDL_Rect area{picture.x, picture.y, picture.width, picture.height};
     if (SDL_RenderCopy(renderer, texture, nullptr, &area) != 0 && !presentFailureLogged) {
         LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());
@@ -269,12 +256,8 @@ int LayerPresentCount()
 void LayerHandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:
-        activity.quitRequested = true;
-        break;
-    case SDL_WINDOWEVENT:
-        HandleWindowEvent(event.window);
-        break;
+    case SDL_QUIT: activity.quitRequested = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
     default:
         JoystickHandleEvent(event);
         InputHandleEvent(event);

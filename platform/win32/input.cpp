@@ -33,8 +33,14 @@ int wheelCount = 0;
 int wheelRemainder = 0;  // a part of a notch, from a finer wheel
 
 constexpr PadKey PadKeys[PadKeyCount] = {
-    {0x150, 1}, {0x14B, 2}, {0x14D, 4}, {0x148, 8},  // the extended arrows: down, left, right, up
-    {0x2C, PlatformPadButton1}, {0x2D, PlatformPadButton2}, {0x2E, PlatformPadButton3}, {0x1E, PlatformPadButton4},
+    {0x150, 1},
+    {0x14B, 2},
+    {0x14D, 4},
+    {0x148, 8},  // the extended arrows: down, left, right, up
+    {0x2C, PlatformPadButton1},
+    {0x2D, PlatformPadButton2},
+    {0x2E, PlatformPadButton3},
+    {0x1E, PlatformPadButton4},
 };
 
 int KeyOf(LPARAM lParam)
@@ -46,13 +52,10 @@ int MouseBit(UINT message)
 {
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-        return PlatformMouseLeft;
+    case WM_LBUTTONUP: return PlatformMouseLeft;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return PlatformMouseRight;
-    default:
-        return PlatformMouseMiddle;
+    case WM_RBUTTONUP: return PlatformMouseRight;
+    default: return PlatformMouseMiddle;
     }
 }
 
@@ -83,9 +86,7 @@ bool InputHandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         pressed.keys[KeyOf(lParam)] = true;
         return true;
     case WM_KEYUP:
-    case WM_SYSKEYUP:
-        live.keys[KeyOf(lParam)] = false;
-        return true;
+    case WM_SYSKEYUP: live.keys[KeyOf(lParam)] = false; return true;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -103,9 +104,7 @@ bool InputHandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             ReleaseCapture();
         }
         return true;
-    case WM_MOUSEMOVE:
-        MoveTo(lParam);
-        return true;
+    case WM_MOUSEMOVE: MoveTo(lParam); return true;
     case WM_MOUSEWHEEL:
         // 120 a notch; one step per notch, away from the user positive.
         wheelRemainder += GET_WHEEL_DELTA_WPARAM(wParam);
@@ -118,8 +117,7 @@ bool InputHandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             wheelRemainder += WHEEL_DELTA;
         }
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

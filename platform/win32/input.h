@@ -5,5 +5,5 @@
 
 void InputReset();
 bool InputHandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);  // true when it was input
-void InputLetGo();  // focus lost: nothing stays held
+void InputLetGo();                                                                 // focus lost: nothing stays held
 void InputTakeFrame();

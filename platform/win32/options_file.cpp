@@ -82,8 +82,8 @@ int PlatformWriteOptionsFile(const char* name, const unsigned char* bytes, int c
     if (!GetTempFileNameW(FolderOf(target).c_str(), L"opt", 0, temporary)) {
         error = GetLastError();
     } else {
-        HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr);
+        HANDLE file =
+            CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         bool written = file != INVALID_HANDLE_VALUE && WriteAll(file, bytes, count) && FlushFileBuffers(file);
         error = written ? 0 : GetLastError();
         if (file != INVALID_HANDLE_VALUE) {

@@ -47,8 +47,8 @@ void Release(T*& object)
 IWICImagingFactory* Factory()
 {
     if (!factory) {
-        const HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                                IID_PPV_ARGS(&factory));
+        const HRESULT result =
+            CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory));
         if (FAILED(result)) {
             LayerLog("Pictures: cannot start the imaging component (0x%08lx)", static_cast<unsigned long>(result));
             factory = nullptr;
@@ -82,8 +82,8 @@ const char* Decode(const unsigned char* bytes, uint32_t size, Picture* picture)
     } else if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) {
         problem = "picture size out of range";
     } else if (FAILED(imaging->CreateFormatConverter(&converter)) ||
-               FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr,
-                                            0.0, WICBitmapPaletteTypeCustom))) {
+               FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                            WICBitmapPaletteTypeCustom))) {
         problem = "cannot convert it to 32-bit pixels";
     } else {
         picture->width = static_cast<int>(width);

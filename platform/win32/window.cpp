@@ -67,8 +67,10 @@ void Present(HDC target)
     const int shownWidth = shown.right - shown.left, shownHeight = shown.bottom - shown.top;
     // The bars beside the picture.
     const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    const RECT bars[] = {{0, 0, client.right, shown.top}, {0, shown.bottom, client.right, client.bottom},
-                         {0, shown.top, shown.left, shown.bottom}, {shown.right, shown.top, client.right, shown.bottom}};
+    const RECT bars[] = {{0, 0, client.right, shown.top},
+                         {0, shown.bottom, client.right, client.bottom},
+                         {0, shown.top, shown.left, shown.bottom},
+                         {shown.right, shown.top, client.right, shown.bottom}};
     for (const RECT& bar : bars) {
         if (bar.left < bar.right && bar.top < bar.bottom) {
             FillRect(target, &bar, black);
@@ -104,8 +106,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
 {
     if (InputHandleMessage(handle, message, wParam, lParam)) {
         // System keys (Alt+F4 among them) still do what they do.
-        return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP ? DefWindowProcW(handle, message, wParam, lParam)
-                                                                   : 0;
+        return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP ? DefWindowProcW(handle, message, wParam, lParam) : 0;
     }
     switch (message) {
     case WM_CLOSE:  // closing ends the run at the next PlatformProcessMessages
@@ -130,8 +131,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
             InputLetGo();
         }
         return 0;
-    default:
-        return DefWindowProcW(handle, message, wParam, lParam);
+    default: return DefWindowProcW(handle, message, wParam, lParam);
     }
 }
 
@@ -163,9 +163,9 @@ bool OpenWindow()
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconId));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IconId), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IconId), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
     windowClass.lpszClassName = WindowClassName;
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
@@ -179,12 +179,14 @@ bool OpenWindow()
     const int outerWidth = outer.right - outer.left, outerHeight = outer.bottom - outer.top;
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int x = RequestedWindowed() ? std::max<int>(work.left, work.left + (work.right - work.left - outerWidth) / 2) : 0;
-    const int y = RequestedWindowed() ? std::max<int>(work.top, work.top + (work.bottom - work.top - outerHeight) / 2) : 0;
+    const int x =
+        RequestedWindowed() ? std::max<int>(work.left, work.left + (work.right - work.left - outerWidth) / 2) : 0;
+    const int y =
+        RequestedWindowed() ? std::max<int>(work.top, work.top + (work.bottom - work.top - outerHeight) / 2) : 0;
     window = CreateWindowExW(0, WindowClassName, caption.c_str(), style, x, y,
                              RequestedWindowed() ? outerWidth : GetSystemMetrics(SM_CXSCREEN),
-                             RequestedWindowed() ? outerHeight : GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance,
-                             nullptr);
+                             RequestedWindowed() ? outerHeight : GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                             instance, nullptr);
     if (!window) {
         LayerLog("Cannot open the window (error %lu)", GetLastError());
         return false;
@@ -278,8 +280,8 @@ int PlatformSetResizable(int resizableWindow, int)
         const DWORD style = WindowStyle();
         SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(style | WS_VISIBLE));
         AdjustWindowRectEx(&client, style, FALSE, 0);
-        SetWindowPos(window, nullptr, client.left, client.top, client.right - client.left,
-                     client.bottom - client.top, SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+        SetWindowPos(window, nullptr, client.left, client.top, client.right - client.left, client.bottom - client.top,
+                     SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
     }
     return 0;
 }

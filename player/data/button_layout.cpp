@@ -3,7 +3,10 @@
 #include "player_state.h"
 
 // The end record: a left edge of 999 ends a page.
-#define END_RECORD {0, 0, EndRecordLeft, 0, 0, 0, ""}
+#define END_RECORD                       \
+    {                                    \
+        0, 0, EndRecordLeft, 0, 0, 0, "" \
+    }
 #define END_RECORDS_5 END_RECORD, END_RECORD, END_RECORD, END_RECORD, END_RECORD
 
 // Page 0: the title screen's options, one row per OptionButton in its order. Page 1: its
@@ -31,7 +34,8 @@ const ButtonPageTable ButtonLayout = {{
         {1, 0, 105, 0, 205, 20, "960×720 "},
         {1, 0, 210, 0, 310, 20, "1280×960 "},
         {1, 0, 440, 405, 530, 425, "ＥＮＤ"},
-        END_RECORDS_5, END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORDS_5,
     },
     {
         {1, 0, 20, 305, 100, 325, EpisodeTitle0},
@@ -40,12 +44,25 @@ const ButtonPageTable ButtonLayout = {{
         {1, 0, 20, 330, 100, 350, EpisodeTitle3},
         {1, 0, 105, 330, 185, 350, EpisodeTitle4},
         {1, 0, 190, 330, 275, 350, EpisodeTitle5},
-        END_RECORDS_5, END_RECORDS_5, END_RECORDS_5, END_RECORDS_5, END_RECORD, END_RECORD,
-        END_RECORD, END_RECORD,
+        END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORD,
+        END_RECORD,
+        END_RECORD,
+        END_RECORD,
     },
     {
         {1, 0, 540, 0, 640, 20, "メニュー"},
-        END_RECORDS_5, END_RECORDS_5, END_RECORDS_5, END_RECORDS_5, END_RECORDS_5,
-        END_RECORD, END_RECORD, END_RECORD, END_RECORD,
+        END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORDS_5,
+        END_RECORD,
+        END_RECORD,
+        END_RECORD,
+        END_RECORD,
     },
 }};

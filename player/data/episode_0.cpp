@@ -5,6 +5,7 @@
 
 const char EpisodeTitle0[] = "灯台守の孫";
 
+// clang-format off
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
 const char* const EpisodeScript0[ScriptSlots] = {
@@ -220,3 +221,4 @@ const char* const EpisodeScript0[ScriptSlots] = {
     "C", "-1",
     "END",
 };
+// clang-format on

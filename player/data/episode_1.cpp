@@ -5,6 +5,7 @@
 
 const char EpisodeTitle1[] = "時計店 上";
 
+// clang-format off
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
 const char* const EpisodeScript1[ScriptSlots] = {
@@ -100,3 +101,4 @@ const char* const EpisodeScript1[ScriptSlots] = {
     "C", "-1",
     "END",
 };
+// clang-format on

@@ -6,6 +6,7 @@
 
 const char EpisodeTitle2[] = "魚市と灯籠";
 
+// clang-format off
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
 const char* const EpisodeScript2[ScriptSlots] = {
@@ -228,3 +229,4 @@ const char* const EpisodeScript2[ScriptSlots] = {
     "C", "-1",
     "END",
 };
+// clang-format on

@@ -5,6 +5,7 @@
 
 const char EpisodeTitle3[] = "霧と鐘楼";
 
+// clang-format off
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
 const char* const EpisodeScript3[ScriptSlots] = {
@@ -189,3 +190,4 @@ const char* const EpisodeScript3[ScriptSlots] = {
     "C", "6",
     "END",
 };
+// clang-format on

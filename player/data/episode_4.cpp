@@ -6,6 +6,7 @@
 
 const char EpisodeTitle4[] = "時計店 下";
 
+// clang-format off
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
 const char* const EpisodeScript4[ScriptSlots] = {
@@ -94,3 +95,4 @@ const char* const EpisodeScript4[ScriptSlots] = {
     "C", "-1",
     "END",
 };
+// clang-format on

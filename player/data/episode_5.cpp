@@ -5,6 +5,7 @@
 
 const char EpisodeTitle5[] = "夜明けの船";
 
+// clang-format off
 // Page by page: the lines of the text box, then the marker and the cue of the page.
 // A comment on "SC" and "CG" says what the picture shows.
 const char* const EpisodeScript5[ScriptSlots] = {
@@ -115,3 +116,4 @@ const char* const EpisodeScript5[ScriptSlots] = {
     "C", "-1",
     "END",
 };
+// clang-format on

@@ -39,7 +39,8 @@ void Canvas::Rasterise(const std::vector<Point>& points, Blend blend)
                 float t = (y - ay) / (by - ay);
                 crossings.push_back({(a.x + (b.x - a.x) * t) * scale_, ay < by ? 1 : -1});
             }
-            std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+            std::sort(crossings.begin(), crossings.end(),
+                      [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
             int winding = 0;
             for (size_t i = 0; i + 1 < crossings.size(); ++i) {
                 winding += crossings[i].winding;
@@ -77,8 +78,7 @@ void Canvas::Polygon(const std::vector<Point>& points, Rgb colour, float opacity
     Rasterise(points, [&](int px, int py, float c) { BlendPixel(px, py, colour, c * opacity); });
 }
 
-void Canvas::Polygon(const std::vector<Point>& points, const std::function<Rgb(float x, float y)>& paint,
-                     float opacity)
+void Canvas::Polygon(const std::vector<Point>& points, const std::function<Rgb(float x, float y)>& paint, float opacity)
 {
     Rasterise(points, [&](int px, int py, float c) {
         BlendPixel(px, py, paint((px + 0.5f) / scale_, (py + 0.5f) / scale_), c * opacity);

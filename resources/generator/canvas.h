@@ -71,10 +71,7 @@ public:
                  float opacity = 1);
     void Rect(float x0, float y0, float x1, float y1, Rgb colour, float opacity = 1);
     void Ellipse(float cx, float cy, float rx, float ry, Rgb colour, float opacity = 1);
-    void Circle(float cx, float cy, float r, Rgb colour, float opacity = 1)
-    {
-        Ellipse(cx, cy, r, r, colour, opacity);
-    }
+    void Circle(float cx, float cy, float r, Rgb colour, float opacity = 1) { Ellipse(cx, cy, r, r, colour, opacity); }
     void Line(float x0, float y0, float x1, float y1, float thickness, Rgb colour, float opacity = 1);
     // A soft light that fades to nothing at radius r, added over the picture.
     void Glow(float cx, float cy, float r, Rgb colour, float strength);

@@ -95,6 +95,7 @@ int main(int argc, char** argv)
             first <= last)
             return WritePictures(argv[1], sizeMode, state, first, last) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: %s OUTDIR pictures SIZEMODE STATE FIRST LAST | OUTDIR sounds | OUTDIR icon\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR pictures SIZEMODE STATE FIRST LAST | OUTDIR sounds | OUTDIR icon\n",
+                 argv[0]);
     return 2;
 }

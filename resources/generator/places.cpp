@@ -111,7 +111,8 @@ void Station(Scene& s, bool train, float trainX)
             for (int i = 0; i < 5; ++i)
                 c.Circle(trainX - 50 - i * 26, 150 - i * 14, 14 + i * 6, s.Lit(0xf0f0f0), 0.7f - i * 0.1f);
     }
-    c.Shade(0, 300, 640, 480, [&](float, float y, Rgb& p) { p = Scale(s.Lit(0xb0a898), 0.8f + 0.25f * (y - 300) / 180); });
+    c.Shade(0, 300, 640, 480,
+            [&](float, float y, Rgb& p) { p = Scale(s.Lit(0xb0a898), 0.8f + 0.25f * (y - 300) / 180); });
     c.Rect(0, 300, 640, 306, s.Lit(0xe8d870));
     c.Polygon({{0, 0}, {640, 0}, {640, 40}, {0, 60}}, s.Lit(0x4a3a3a));
     for (float x = 60; x < 640; x += 160)
@@ -162,7 +163,8 @@ void Snow(Scene& s, uint32_t seed)
 {
     Random random(seed);
     for (int i = 0; i < 140; ++i)
-        s.canvas.Circle(random.Uniform(0, 640), random.Uniform(0, 480), random.Uniform(1.2f, 2.6f), Hex(0xf4f6fa), 0.85f);
+        s.canvas.Circle(random.Uniform(0, 640), random.Uniform(0, 480), random.Uniform(1.2f, 2.6f), Hex(0xf4f6fa),
+                        0.85f);
 }
 
 void Letter(Scene& s, float x, float y, float angle)
@@ -187,4 +189,3 @@ void LampRoom(Scene& s)
     Lens(s, 320, 170, 80, 110);
     LensClockwork(s, 320, 300);
 }
-

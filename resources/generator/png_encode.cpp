@@ -36,7 +36,8 @@ PngBytes FilterRows(const PngBytes& samples, size_t stride, int bytesPerPixel, P
             continue;
         }
         for (size_t i = 0; i < stride; ++i) {
-            sub[i] = static_cast<unsigned char>(row[i] - (i >= static_cast<size_t>(bytesPerPixel) ? row[i - bytesPerPixel] : 0));
+            sub[i] = static_cast<unsigned char>(row[i] -
+                                                (i >= static_cast<size_t>(bytesPerPixel) ? row[i - bytesPerPixel] : 0));
             up[i] = static_cast<unsigned char>(row[i] - (y > 0 ? row[i - stride] : 0));
         }
         const bool useSub = ResidueSum(sub.data(), stride) <= ResidueSum(up.data(), stride);

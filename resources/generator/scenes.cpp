@@ -11,7 +11,8 @@ constexpr bool RangesFollowTheTitle()
 {
     int32_t next = TitlePictureNumber + 1;
     for (const EpisodeRange& range : EpisodeRanges) {
-        if (range.first != next || range.last < range.first) return false;
+        if (range.first != next || range.last < range.first)
+            return false;
         next = range.last + 1;
     }
     return true;
@@ -21,8 +22,10 @@ static_assert(RangesFollowTheTitle());
 const PictureEntry& Entry(int picture)
 {
     int episode = 0;
-    if (picture == TitlePictureNumber) return TitleEntry;
-    while (picture > EpisodeRanges[episode].last) ++episode;
+    if (picture == TitlePictureNumber)
+        return TitleEntry;
+    while (picture > EpisodeRanges[episode].last)
+        ++episode;
     return EpisodePictures[episode][picture - EpisodeRanges[episode].first];
 }
 

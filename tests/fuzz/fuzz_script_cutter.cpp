@@ -17,7 +17,8 @@ constexpr char NoTokenByte = 7;
 
 void Require(bool holds)
 {
-    if (!holds) __builtin_trap();
+    if (!holds)
+        __builtin_trap();
 }
 
 // Splits the text into tokens; with `atEnd` they fill the last slots of the table, so that
@@ -28,16 +29,20 @@ void FillTable(std::vector<char>& text, bool atEnd, const char* table[ScriptSlot
     size_t start = 0;
     const size_t size = text.size() - 1;  // the last byte is the added terminator
     for (size_t i = 0; i <= size && tokens.size() < ScriptSlots; ++i) {
-        if (i < size && text[i] != '\0' && text[i] != '\n') continue;
+        if (i < size && text[i] != '\0' && text[i] != '\n')
+            continue;
         text[i] = '\0';
         const char* token = &text[start];
-        if (i - start == 1 && token[0] >= 1 && token[0] <= 6) token = Words[token[0] - 1];
-        if (i - start == 1 && token[0] == NoTokenByte) token = nullptr;
+        if (i - start == 1 && token[0] >= 1 && token[0] <= 6)
+            token = Words[token[0] - 1];
+        if (i - start == 1 && token[0] == NoTokenByte)
+            token = nullptr;
         tokens.push_back(token);
         start = i + 1;
     }
     const size_t first = atEnd ? ScriptSlots - tokens.size() : 0;
-    for (size_t k = 0; k < tokens.size(); ++k) table[first + k] = tokens[k];
+    for (size_t k = 0; k < tokens.size(); ++k)
+        table[first + k] = tokens[k];
 }
 
 void CheckPages(const char* const table[ScriptSlots])
@@ -54,14 +59,16 @@ void CheckPages(const char* const table[ScriptSlots])
         }
         nextFree = first + count + 2;
     }
-    for (const char* line : ScriptLines) Require(line != nullptr);
+    for (const char* line : ScriptLines)
+        Require(line != nullptr);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     // The first byte chooses where the tokens go; the rest are the tokens.
     const bool atEnd = (data[0] & 1) != 0;
     std::vector<char> text(data + 1, data + size);

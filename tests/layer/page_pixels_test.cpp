@@ -62,13 +62,14 @@ TEST_F(PagePixels, TextBoxOverAPagePictureInMode0)
         Layers layers;
         Rgb picture;
     } probes[] = {
-        {79, 400, PictureOnly, {}}, {300, 351, PictureOnly, {}}, {560, 400, PictureOnly, {}},
-        {300, 468, PictureOnly, {}}, {80, 352, OuterCorner, {}}, {559, 467, OuterCorner, {}},
+        {79, 400, PictureOnly, {}},  {300, 351, PictureOnly, {}}, {560, 400, PictureOnly, {}},
+        {300, 468, PictureOnly, {}}, {80, 352, OuterCorner, {}},  {559, 467, OuterCorner, {}},
         {81, 352, Frame, {}},        {558, 466, Frame, {}},       {83, 355, InnerCorner, {}},
         {556, 464, InnerCorner, {}}, {84, 356, Inside, {}},       {555, 463, Inside, {}},
         {500, 370, Inside, {}},
     };
-    for (Probe& probe : probes) probe.picture = At(probe.x, probe.y);
+    for (Probe& probe : probes)
+        probe.picture = At(probe.x, probe.y);
 
     static const char* const line = "灯台の灯が回る。";
     ScriptLines[0] = line;
@@ -89,7 +90,8 @@ TEST_F(PagePixels, TextBoxOverAPagePictureInMode0)
     int outside = 0;
     for (int y = 356; y < 400; ++y) {
         for (int x = 84; x < 556; ++x) {
-            if (Pixel(x, y) != 0xFFFFFF) continue;
+            if (Pixel(x, y) != 0xFFFFFF)
+                continue;
             const bool inRow = x >= 90 && x < 90 + 16 * 8 && y >= 362 && y < 362 + 16;
             (inRow ? inLine : outside) += 1;
         }

@@ -56,14 +56,13 @@ TEST_P(PointerInBarsTest, HoversOnlyWhatLiesOnThePicture)
     EXPECT_EQ(HoverPage, c.hoverPage) << "cursor " << CursorX << "," << CursorY;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PointerInBarsTest,
-    ::testing::Values(BarCase{"LeftBarBesideTheSizeButton", TitleScreen, 100, 10, 0},
-                      BarCase{"LastBarColumnBesideTheSizeButton", TitleScreen, 159, 10, 0},
-                      BarCase{"TheSizeButtonItself", TitleScreen, 165, 10, 1},
-                      BarCase{"RightBarBesideTheMenuButton", ScenarioScreen, 1125, 10, 0},
-                      BarCase{"FirstBarColumnBesideTheMenuButton", ScenarioScreen, 1120, 10, 0},
-                      BarCase{"TheMenuButtonItself", ScenarioScreen, 1115, 10, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PointerInBarsTest,
+                         ::testing::Values(BarCase{"LeftBarBesideTheSizeButton", TitleScreen, 100, 10, 0},
+                                           BarCase{"LastBarColumnBesideTheSizeButton", TitleScreen, 159, 10, 0},
+                                           BarCase{"TheSizeButtonItself", TitleScreen, 165, 10, 1},
+                                           BarCase{"RightBarBesideTheMenuButton", ScenarioScreen, 1125, 10, 0},
+                                           BarCase{"FirstBarColumnBesideTheMenuButton", ScenarioScreen, 1120, 10, 0},
+                                           BarCase{"TheMenuButtonItself", ScenarioScreen, 1115, 10, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

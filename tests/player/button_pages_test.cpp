@@ -20,10 +20,12 @@ using Calls = std::vector<std::string>;
 ::testing::AssertionResult WasCalled(const std::string& call)
 {
     const Calls& calls = Fake.calls;
-    if (std::find(calls.begin(), calls.end(), call) != calls.end()) return ::testing::AssertionSuccess();
+    if (std::find(calls.begin(), calls.end(), call) != calls.end())
+        return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << call << " not among:";
-    for (const std::string& recorded : CallsTo(call.substr(0, call.find('(')))) failure << "\n  " << recorded;
+    for (const std::string& recorded : CallsTo(call.substr(0, call.find('('))))
+        failure << "\n  " << recorded;
     return failure;
 }
 
@@ -38,7 +40,8 @@ protected:
 
     static void FillWithEndRecords(int page)
     {
-        for (MenuButton& button : ButtonPages[page]) button = {0, 0, EndRecordLeft, 0, 0, 0, ""};
+        for (MenuButton& button : ButtonPages[page])
+            button = {0, 0, EndRecordLeft, 0, 0, 0, ""};
     }
 };
 
@@ -100,17 +103,18 @@ TEST_P(LabelPlacementTest, LabelLandsOnTheFigure)
     EXPECT_TRUE(WasCalled(GetParam().call));
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, LabelPlacementTest,
-                         ::testing::Values(LabelCase{OptionsPage, FasterButton, 0, "PlatformDrawText(540,407,早い,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, FasterButton, 1, "PlatformDrawText(810,610,早い,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, FasterButton, 2, "PlatformDrawText(1080,814,早い,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, Size640Button, 0, "PlatformDrawText(14,2,640×480 ,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, Size640Button, 1, "PlatformDrawText(21,3,640×480 ,FFFFFF,0)"},
-                                           LabelCase{OptionsPage, Size640Button, 2, "PlatformDrawText(28,4,640×480 ,FFFFFF,0)"},
-                                           LabelCase{MenuPage, 0, 0, "PlatformDrawText(558,2,メニュー,FFFFFF,0)"},
-                                           LabelCase{MenuPage, 0, 1, "PlatformDrawText(837,3,メニュー,FFFFFF,0)"},
-                                           LabelCase{MenuPage, 0, 2, "PlatformDrawText(1116,4,メニュー,FFFFFF,0)"}),
-                         PrintedName<LabelCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Figures, LabelPlacementTest,
+    ::testing::Values(LabelCase{OptionsPage, FasterButton, 0, "PlatformDrawText(540,407,早い,FFFFFF,0)"},
+                      LabelCase{OptionsPage, FasterButton, 1, "PlatformDrawText(810,610,早い,FFFFFF,0)"},
+                      LabelCase{OptionsPage, FasterButton, 2, "PlatformDrawText(1080,814,早い,FFFFFF,0)"},
+                      LabelCase{OptionsPage, Size640Button, 0, "PlatformDrawText(14,2,640×480 ,FFFFFF,0)"},
+                      LabelCase{OptionsPage, Size640Button, 1, "PlatformDrawText(21,3,640×480 ,FFFFFF,0)"},
+                      LabelCase{OptionsPage, Size640Button, 2, "PlatformDrawText(28,4,640×480 ,FFFFFF,0)"},
+                      LabelCase{MenuPage, 0, 0, "PlatformDrawText(558,2,メニュー,FFFFFF,0)"},
+                      LabelCase{MenuPage, 0, 1, "PlatformDrawText(837,3,メニュー,FFFFFF,0)"},
+                      LabelCase{MenuPage, 0, 2, "PlatformDrawText(1116,4,メニュー,FFFFFF,0)"}),
+    PrintedName<LabelCase>);
 
 TEST_F(ButtonPagesTest, FasterButtonBoxInMode1)
 {
@@ -229,7 +233,8 @@ TEST_F(ButtonPagesTest, PageStartingWithTheEndRecordDrawsNothing)
 
 TEST_F(ButtonPagesTest, PageWithoutEndRecordDrawsThirtyAndReadsNoFurther)
 {
-    for (MenuButton& button : ButtonPages[OptionsPage]) button = {1, 0, 1, 1, 2, 2, "a"};
+    for (MenuButton& button : ButtonPages[OptionsPage])
+        button = {1, 0, 1, 1, 2, 2, "a"};
     // The record after the page in memory: it would be drawn were a 31st record read.
     ButtonPages[EpisodePage][0] = {1, 0, 300, 300, 320, 320, "next"};
     DrawButtonPage(OptionsPage);
@@ -243,9 +248,11 @@ TEST_F(ButtonPagesTest, SyncOnScenarioScreenChangesNoFlag)
     Screen = ScenarioScreen;
     LookSwitch = StateSwitch = TextOff = LetteringOff = MusicOff = EffectsOff = AutoTurn = 1;
     uint8_t before[ButtonPageSize];
-    for (int i = 0; i < ButtonPageSize; ++i) before[i] = ButtonPages[OptionsPage][i].on;
+    for (int i = 0; i < ButtonPageSize; ++i)
+        before[i] = ButtonPages[OptionsPage][i].on;
     SyncOptionButtons();
-    for (int i = 0; i < ButtonPageSize; ++i) EXPECT_EQ(ButtonPages[OptionsPage][i].on, before[i]) << "option " << i;
+    for (int i = 0; i < ButtonPageSize; ++i)
+        EXPECT_EQ(ButtonPages[OptionsPage][i].on, before[i]) << "option " << i;
 }
 
 struct SwitchCase {
@@ -265,14 +272,16 @@ class SyncOptionButtonsTest : public ButtonPagesTest, public ::testing::WithPara
 TEST_P(SyncOptionButtonsTest, NonZeroSwitchLightsTheOddOption)
 {
     *GetParam().sw = GetParam().value;
-    for (MenuButton& button : ButtonPages[OptionsPage]) button.on = 7;
+    for (MenuButton& button : ButtonPages[OptionsPage])
+        button.on = 7;
     SyncOptionButtons();
     for (int i = 0; i < FasterButton; i += 2) {
         const bool set = i == GetParam().even && GetParam().value != 0;
         EXPECT_EQ(ButtonPages[OptionsPage][i].on, set ? 0 : 1) << "option " << i;
         EXPECT_EQ(ButtonPages[OptionsPage][i + 1].on, set ? 1 : 0) << "option " << i + 1;
     }
-    for (int i = FasterButton; i < OptionButtonCount; ++i) EXPECT_EQ(ButtonPages[OptionsPage][i].on, 7) << "option " << i << " is no switch";
+    for (int i = FasterButton; i < OptionButtonCount; ++i)
+        EXPECT_EQ(ButtonPages[OptionsPage][i].on, 7) << "option " << i << " is no switch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, SyncOptionButtonsTest,
@@ -369,7 +378,8 @@ TEST_P(NoHighlightTest, DrawsNothing)
 {
     HoverPage = GetParam().hoverPage;
     HoverIndex = GetParam().hoverIndex;
-    if (GetParam().disableHovered) ButtonPages[GetParam().drawnPage][GetParam().hoverIndex].enabled = 0;
+    if (GetParam().disableHovered)
+        ButtonPages[GetParam().drawnPage][GetParam().hoverIndex].enabled = 0;
     DrawHoverHighlight(GetParam().drawnPage);
     EXPECT_EQ(Fake.calls, Calls{});
 }
@@ -378,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoHighlightTest,
                          ::testing::Values(NoHighlightCase{"OtherPage", EpisodePage + 1, 0, OptionsPage, false},
                                            NoHighlightCase{"NoPage", 0, 0, OptionsPage, false},
                                            NoHighlightCase{"MenuHoverOnTitlePage", MenuPage + 1, 0, EpisodePage, false},
-                                           NoHighlightCase{"DisabledRecord", OptionsPage + 1, NightButton, OptionsPage, true}),
+                                           NoHighlightCase{"DisabledRecord", OptionsPage + 1, NightButton, OptionsPage,
+                                                           true}),
                          PrintedName<NoHighlightCase>);
 
 }  // namespace

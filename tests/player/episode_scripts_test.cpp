@@ -31,7 +31,7 @@ struct EpisodeFigures {
     int sceneMarkers, keepMarkers, nextMarkers, blackMarkers;
     int textLines;
     CutFigures textOn;
-    CutFigures textOff;  // counting the "C"/"BK" markers and numbers gathered as lines
+    CutFigures textOff;   // counting the "C"/"BK" markers and numbers gathered as lines
     int trailingTextOff;  // tokens after the last page's number token, never shown
 };
 
@@ -45,7 +45,10 @@ const EpisodeFigures Figures[] = {
 };
 
 // Failures name the episode rather than dumping the record's bytes.
-void PrintTo(const EpisodeFigures& figures, std::ostream* out) { *out << "episode " << figures.episode; }
+void PrintTo(const EpisodeFigures& figures, std::ostream* out)
+{
+    *out << "episode " << figures.episode;
+}
 
 // The page table of one cut, copied out of the player state.
 struct Page {
@@ -69,31 +72,38 @@ std::vector<Page> CutEpisode(int32_t episode, int8_t textOff)
 int32_t MostLines(const std::vector<Page>& pages)
 {
     int32_t most = 0;
-    for (const Page& page : pages) most = std::max(most, page.lineCount);
+    for (const Page& page : pages)
+        most = std::max(most, page.lineCount);
     return most;
 }
 
 std::set<int32_t> Cues(const std::vector<Page>& pages)
 {
     std::set<int32_t> cues;
-    for (const Page& page : pages) cues.insert(page.cue);
+    for (const Page& page : pages)
+        cues.insert(page.cue);
     return cues;
 }
 
 std::set<int32_t> Pictures(const std::vector<Page>& pages)
 {
     std::set<int32_t> pictures;
-    for (const Page& page : pages) pictures.insert(page.picture);
+    for (const Page& page : pages)
+        pictures.insert(page.picture);
     return pictures;
 }
 
 // Index of the page's marker, and so one past its last line.
-int MarkerIndex(const Page& page) { return page.firstLine + page.lineCount; }
+int MarkerIndex(const Page& page)
+{
+    return page.firstLine + page.lineCount;
+}
 
 bool IsMarker(const char* token)
 {
     for (const char* marker : {"SC", "C", "CG", "CGR", "BK"})
-        if (std::strcmp(token, marker) == 0) return true;
+        if (std::strcmp(token, marker) == 0)
+            return true;
     return false;
 }
 
@@ -107,7 +117,8 @@ bool IsNumberToken(const char* token)
 int EndIndex(const char* const* table)
 {
     for (int k = 0; k < ScriptSlots; ++k)
-        if (table[k] != nullptr && std::strcmp(table[k], "END") == 0) return k;
+        if (table[k] != nullptr && std::strcmp(table[k], "END") == 0)
+            return k;
     return -1;
 }
 
@@ -128,7 +139,8 @@ TEST_P(EpisodeScriptTest, CutsToItsFiguresAndKeepsTheScriptRules)
 
     const int end = EndIndex(table);
     ASSERT_EQ(end, want.endIndex);
-    for (int k = 0; k < ScriptSlots; ++k) EXPECT_EQ(table[k] == nullptr, k > end) << "slot " << k;
+    for (int k = 0; k < ScriptSlots; ++k)
+        EXPECT_EQ(table[k] == nullptr, k > end) << "slot " << k;
 
     const std::vector<Page> on = CutEpisode(want.episode, 0);
     ASSERT_EQ(static_cast<int>(on.size()), want.textOn.pages);
@@ -185,8 +197,7 @@ TEST_P(EpisodeScriptTest, CutsToItsFiguresAndKeepsTheScriptRules)
     EXPECT_EQ(Pictures(off), picturesOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEpisodes, EpisodeScriptTest, ::testing::ValuesIn(Figures),
-                         PrintedName<EpisodeFigures>);
+INSTANTIATE_TEST_SUITE_P(AllEpisodes, EpisodeScriptTest, ::testing::ValuesIn(Figures), PrintedName<EpisodeFigures>);
 
 // Every line of the six scripts is written once: none appears twice, in one script or in two.
 TEST(EpisodeScripts, NoLineAppearsTwice)

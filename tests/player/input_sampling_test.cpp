@@ -60,7 +60,8 @@ protected:
         SampleMouse();
         std::array<int, 4> report{};
         std::copy(std::begin(Buttons), std::end(Buttons), report.begin());
-        for (uint8_t& button : Buttons) button = 0;
+        for (uint8_t& button : Buttons)
+            button = 0;
         WheelSteps = 0;
         return report;
     }
@@ -134,8 +135,7 @@ const LatchCase LatchCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Sources, InputSamplingTest, ::testing::ValuesIn(LatchCases),
-                         PrintedName<LatchCase>);
+INSTANTIATE_TEST_SUITE_P(Sources, InputSamplingTest, ::testing::ValuesIn(LatchCases), PrintedName<LatchCase>);
 
 class WheelSamplingTest : public ::testing::TestWithParam<int> {
 protected:
@@ -175,10 +175,12 @@ TEST_F(SamplerCallsTest, OneFrameQueriesEachSourceInOrder)
 
 TEST_F(SamplerCallsTest, SamplersOnlySetBytes)
 {
-    for (uint8_t& button : Buttons) button = 1;
+    for (uint8_t& button : Buttons)
+        button = 1;
     SamplePadAndJoystick();
     SampleMouse();
-    for (int button = 0; button < ButtonCount; ++button) EXPECT_EQ(Buttons[button], 1) << "button " << button + 1;
+    for (int button = 0; button < ButtonCount; ++button)
+        EXPECT_EQ(Buttons[button], 1) << "button " << button + 1;
 }
 
 }  // namespace

@@ -45,22 +45,29 @@ const LoadCase LoadCases[] = {
     {"empty file", Bytes{}, "640,480", 0, 0, 0, 0, 1000, DefaultFile},
     {"10 bytes: size mode, look and half of state", Truncated(FileBytes({1, 1, 0x0505, 0, 0, 0, 0, 0, 0}), 10),
      "960,720", 1, 0, 0, 0, 1000, FileBytes({1, 0, 0, 0, 0, 0, 0, 0, 1000})},
-    {"33 bytes: only the interval's low byte", WithByte(Truncated(DefaultFile, 33), 32, 0x10), "640,480", 0, 0, 0, 0, 784,
-     FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 784})},
+    {"33 bytes: only the interval's low byte", WithByte(Truncated(DefaultFile, 33), 32, 0x10), "640,480", 0, 0, 0, 0,
+     784, FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 784})},
     {"34 bytes: the interval's two low bytes", WithByte(WithByte(Truncated(DefaultFile, 34), 32, 0x10), 33, 0x27),
      "640,480", 0, 0, 0, 0, 10000, FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 10000})},
-    {"40 bytes: the first 36 count", [] { Bytes b = FileBytes({2, 0, 0, 0, 0, 1, 1, 1, 500}); b.resize(40, 0x77); return b; }(),
+    {"40 bytes: the first 36 count",
+     [] {
+         Bytes b = FileBytes({2, 0, 0, 0, 0, 1, 1, 1, 500});
+         b.resize(40, 0x77);
+         return b;
+     }(),
      "1280,960", 2, 1, 1, 1, 500, FileBytes({2, 0, 0, 0, 0, 1, 1, 1, 500})},
     {"size mode 3", FileBytes({3, 0, 0, 0, 0, 0, 0, 0, 1000}), "640,480", 0, 0, 0, 0, 1000, DefaultFile},
     {"size mode -1", FileBytes({-1, 0, 0, 0, 0, 0, 0, 0, 1000}), "640,480", 0, 0, 0, 0, 1000, DefaultFile},
     {"switches by their low byte", FileBytes({0, 0, 0, 0, 0, 256, 255, 257, 1000}), "640,480", 0, 0, -1, 1, 1000,
      FileBytes({0, 0, 0, 0, 0, 0, -1, 1, 1000})},
-    {"look, state, text and lettering not put into effect", FileBytes({0, 1, 1, 1, 1, 0, 0, 0, 1000}), "640,480", 0, 0, 0, 0,
-     1000, DefaultFile},
-    {"interval 0", FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 0}), "640,480", 0, 0, 0, 0, 0, FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 0})},
+    {"look, state, text and lettering not put into effect", FileBytes({0, 1, 1, 1, 1, 0, 0, 0, 1000}), "640,480", 0, 0,
+     0, 0, 1000, DefaultFile},
+    {"interval 0", FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 0}), "640,480", 0, 0, 0, 0, 0,
+     FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 0})},
     {"interval -150", FileBytes({0, 0, 0, 0, 0, 0, 0, 0, -150}), "640,480", 0, 0, 0, 0, -150,
      FileBytes({0, 0, 0, 0, 0, 0, 0, 0, -150})},
-    {"interval 50", FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 50}), "640,480", 0, 0, 0, 0, 50, FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 50})},
+    {"interval 50", FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 50}), "640,480", 0, 0, 0, 0, 50,
+     FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 50})},
     {"interval 20000", FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 20000}), "640,480", 0, 0, 0, 0, 20000,
      FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 20000})},
 };
@@ -77,10 +84,12 @@ TEST_F(OptionsFileTest, LoadsAndSavesEachCase)
         SCOPED_TRACE(c.name);
         ResetFakeAndPlayer();
         std::filesystem::remove("Option.Dat");
-        if (c.file) WriteFile(*c.file);
+        if (c.file)
+            WriteFile(*c.file);
 
         LoadOptions();
-        EXPECT_EQ(CallsTo("PlatformSetScreenSize").back(), std::string("PlatformSetScreenSize(") + c.screenSize + ",16,60)");
+        EXPECT_EQ(CallsTo("PlatformSetScreenSize").back(),
+                  std::string("PlatformSetScreenSize(") + c.screenSize + ",16,60)");
         EXPECT_EQ(Options.sizeMode, c.sizeMode);
         EXPECT_EQ(MusicOff, c.musicOff);
         EXPECT_EQ(EffectsOff, c.effectsOff);

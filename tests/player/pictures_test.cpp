@@ -22,7 +22,10 @@ protected:
 
 class DefaultIdTest : public PicturesTest, public ::testing::WithParamInterface<int32_t> {};
 
-TEST_P(DefaultIdTest, DefaultOptionsGive110PlusThePicture) { EXPECT_EQ(PictureId(GetParam()), 110 + GetParam()); }
+TEST_P(DefaultIdTest, DefaultOptionsGive110PlusThePicture)
+{
+    EXPECT_EQ(PictureId(GetParam()), 110 + GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DefaultIdTest, ::testing::Values(0, 1, 13, 14, 67), NumberAfter("picture"));
 
@@ -66,7 +69,8 @@ TEST_F(PicturesTest, EverySettingHitsItsVariant)
         }
     }
     EXPECT_EQ(seen.size(), 24u);
-    for (int skipped : {4, 9, 14, 19, 24}) EXPECT_EQ(seen.count(skipped), 0u) << "variant " << skipped;
+    for (int skipped : {4, 9, 14, 19, 24})
+        EXPECT_EQ(seen.count(skipped), 0u) << "variant " << skipped;
 }
 
 TEST_F(PicturesTest, TitleReloadReleasesThenLoadsTheNewVariant)

@@ -22,7 +22,8 @@ TEST(PlayerState, ResetPutsBackTheButtonLayoutAfterAnyChange)
     RestoreInitialPlayerState();
     for (int page = 0; page < ButtonPageCount; ++page) {
         for (int i = 0; i < ButtonPageSize; ++i) {
-            EXPECT_TRUE(SameButton(ButtonPages[page][i], ButtonLayout.pages[page][i])) << "page " << page << " button " << i;
+            EXPECT_TRUE(SameButton(ButtonPages[page][i], ButtonLayout.pages[page][i]))
+                << "page " << page << " button " << i;
         }
     }
     EXPECT_EQ(ButtonPages[OptionsPage][ColourButton].on, 1) << "the colour look is the one shown at start";

@@ -24,7 +24,6 @@ using Calls = std::vector<std::string>;
 
 const Calls PointerReads = {"PlatformMousePosition()", "PlatformMouseButtons()"};
 
-
 class PointerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,7 +49,8 @@ protected:
         Screen = ScenarioScreen;
         ScenarioState = ScenarioStart;
         Episode = episode;
-        for (int step = 0; step < 3; ++step) StepScenario();
+        for (int step = 0; step < 3; ++step)
+            StepScenario();
         ASSERT_EQ(ScenarioState, ScenarioPlay);
     }
 };
@@ -311,14 +311,15 @@ TEST_P(IntervalButtonTest, EachButtonBoundsItsOwnSide)
 }
 
 // Intervals outside 100..10000 come unchecked from the options file.
-INSTANTIATE_TEST_SUITE_P(Bounds, IntervalButtonTest,
-                         ::testing::Values(IntervalCase{SlowerButton, 9950, 10000}, IntervalCase{SlowerButton, 10000, 10000},
-                                           IntervalCase{FasterButton, 20000, 19900}, IntervalCase{SlowerButton, 50, 150},
-                                           IntervalCase{FasterButton, 150, 100}, IntervalCase{FasterButton, 100, 100},
-                                           IntervalCase{FasterButton, INT32_MIN, 100}, IntervalCase{SlowerButton, INT32_MAX, 10000},
-                                           IntervalCase{FasterButton, INT32_MAX, INT32_MAX - 100},
-                                           IntervalCase{SlowerButton, INT32_MIN, INT32_MIN + 100}),
-                         PrintedName<IntervalCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, IntervalButtonTest,
+    ::testing::Values(IntervalCase{SlowerButton, 9950, 10000}, IntervalCase{SlowerButton, 10000, 10000},
+                      IntervalCase{FasterButton, 20000, 19900}, IntervalCase{SlowerButton, 50, 150},
+                      IntervalCase{FasterButton, 150, 100}, IntervalCase{FasterButton, 100, 100},
+                      IntervalCase{FasterButton, INT32_MIN, 100}, IntervalCase{SlowerButton, INT32_MAX, 10000},
+                      IntervalCase{FasterButton, INT32_MAX, INT32_MAX - 100},
+                      IntervalCase{SlowerButton, INT32_MIN, INT32_MIN + 100}),
+    PrintedName<IntervalCase>);
 
 TEST_F(PointerTest, EndButtonRequestsTheEnd)
 {
@@ -362,8 +363,9 @@ TEST_P(SizeQuestionTest, YesStoresSavesAndEnds)
 }
 
 // The size in use (640x480 here) is asked and saved like any other.
-INSTANTIATE_TEST_SUITE_P(Sizes, SizeQuestionTest, ::testing::Values(SizeCase{Size640Button, 0}, SizeCase{Size960Button, 1},
-                                                                  SizeCase{Size1280Button, 2}),
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeQuestionTest,
+                         ::testing::Values(SizeCase{Size640Button, 0}, SizeCase{Size960Button, 1},
+                                           SizeCase{Size1280Button, 2}),
                          PrintedName<SizeCase>);
 
 class SizeRefusedTest : public PointerTest, public ::testing::WithParamInterface<int> {};
@@ -383,7 +385,8 @@ TEST_P(SizeRefusedTest, AnyOtherAnswerChangesNothing)
 // No, a failed box (0), and cancel.
 INSTANTIATE_TEST_SUITE_P(Answers, SizeRefusedTest, ::testing::Values(MessageBoxAnswerNo, 0, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             if (info.param == MessageBoxAnswerNo) return std::string("No");
+                             if (info.param == MessageBoxAnswerNo)
+                                 return std::string("No");
                              return info.param == 0 ? std::string("FailedBox") : "Answer" + std::to_string(info.param);
                          });
 
@@ -462,7 +465,8 @@ TEST_P(MenuReturnTest, ReturnsToTheTitleAtThirty)
                              "PlatformReleaseSound(" + std::to_string(episodeTrack) + ",0)",
                              "PlatformLoadSoundResource(3000,MUSIC,1)", "PlatformSetVolume(102," + track + ")",
                              "PlatformPlaySound(" + track + ",3,1)"};
-    if (GetParam() != 1) expected.push_back("PlatformStopSound(" + std::to_string(effectSlot2) + ")");
+    if (GetParam() != 1)
+        expected.push_back("PlatformStopSound(" + std::to_string(effectSlot2) + ")");
     EXPECT_EQ(Fake.calls, expected);
     EXPECT_EQ(Screen, TitleScreen);
     EXPECT_EQ(ScenarioState, ScenarioPlay);

@@ -40,11 +40,20 @@ std::string LoadCall(int32_t pictureNumber)
     return "PlatformLoadPictureResource(" + std::to_string(110 + pictureNumber) + ",CG)";
 }
 
-std::string ReleaseCall(int32_t picture) { return "PlatformReleasePicture(" + std::to_string(picture) + ",0)"; }
+std::string ReleaseCall(int32_t picture)
+{
+    return "PlatformReleasePicture(" + std::to_string(picture) + ",0)";
+}
 
-std::string DrawPictureCall(int32_t picture) { return "PlatformDrawPicture(0,0," + std::to_string(picture) + ",0)"; }
+std::string DrawPictureCall(int32_t picture)
+{
+    return "PlatformDrawPicture(0,0," + std::to_string(picture) + ",0)";
+}
 
-std::string StopCall(int slot) { return "PlatformStopSound(" + std::to_string(EffectSounds[slot]) + ")"; }
+std::string StopCall(int slot)
+{
+    return "PlatformStopSound(" + std::to_string(EffectSounds[slot]) + ")";
+}
 
 // What a cue starts while no effect is to be stopped: its effect, once (1) or looping (3).
 Calls CueStart(int32_t cue)
@@ -54,7 +63,8 @@ Calls CueStart(int32_t cue)
         int play;
     };
     constexpr Effect Effects[7] = {{0, 1}, {0, 3}, {1, 3}, {2, 1}, {2, 3}, {3, 3}, {4, 1}};
-    if (cue < 0 || cue > 6) return {};
+    if (cue < 0 || cue > 6)
+        return {};
     return {"PlatformPlaySound(" + std::to_string(EffectSounds[Effects[cue].slot]) + "," +
             std::to_string(Effects[cue].play) + ",1)"};
 }
@@ -71,7 +81,8 @@ Calls Only(const Calls& calls, std::initializer_list<std::string> operations)
     Calls kept;
     for (const std::string& call : calls) {
         const std::string operation = call.substr(0, call.find('('));
-        if (std::find(operations.begin(), operations.end(), operation) != operations.end()) kept.push_back(call);
+        if (std::find(operations.begin(), operations.end(), operation) != operations.end())
+            kept.push_back(call);
     }
     return kept;
 }
@@ -80,7 +91,6 @@ bool Has(const Calls& calls, const std::string& call)
 {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
-
 
 class ScenarioTest : public ::testing::Test {
 protected:
@@ -101,7 +111,8 @@ protected:
     {
         const size_t mark = CallMark();
         RunScreenFrame();
-        for (uint8_t& button : Buttons) button = 0;
+        for (uint8_t& button : Buttons)
+            button = 0;
         WheelSteps = 0;
         return CallsSince(mark);
     }
@@ -112,7 +123,8 @@ protected:
         Screen = ScenarioScreen;
         ScenarioState = ScenarioStart;
         Episode = episode;
-        for (int frame = 0; frame < 3; ++frame) Frame();
+        for (int frame = 0; frame < 3; ++frame)
+            Frame();
         ASSERT_EQ(ScenarioState, ScenarioPlay);
     }
 };
@@ -504,14 +516,16 @@ TEST_F(ScenarioTest, Button3HeldTurnsEveryPlayFrameOnThroughTheSuccession)
     for (int frame = 0; frame < 3 + first.count + 3; ++frame) {
         Buttons[HeldTurnButton] = 1;
         const Calls calls = Frame();
-        if (frame == 3) firstPlayFrame = calls;
+        if (frame == 3)
+            firstPlayFrame = calls;
         pagesAfterFrame.push_back(ScenarioState == ScenarioPlay ? CurrentPage : -1);
         episodesAfterFrame.push_back(Episode);
     }
     // Start, picture, cut; a turn in each play frame; past the last page into episode 4; its
     // picture and cut; and a turn in its first play frame.
     std::vector<int32_t> expectedPages = {-1, -1, 0};
-    for (int32_t page = 1; page < first.count; ++page) expectedPages.push_back(page);
+    for (int32_t page = 1; page < first.count; ++page)
+        expectedPages.push_back(page);
     expectedPages.insert(expectedPages.end(), {-1, -1, 0, 1});
     EXPECT_EQ(pagesAfterFrame, expectedPages);
     EXPECT_EQ(episodesAfterFrame[static_cast<size_t>(2 + first.count)], 4);
@@ -526,7 +540,8 @@ TEST_F(ScenarioTest, FailedPictureLoadDrawsNothingForThePicture)
 {
     const EpisodePages pages = CutEpisode(0);
     int32_t page = 1;
-    while (page + 1 < pages.count && pages.pictures[page] == -1) ++page;
+    while (page + 1 < pages.count && pages.pictures[page] == -1)
+        ++page;
     ASSERT_LT(page + 1, pages.count);
     EnterEpisode(0);
     CurrentPage = page - 1;

@@ -81,7 +81,8 @@ TEST_F(ScreenFrameTest, EightyMillisecondFramesTurnEveryThirteenthFrame)
         Fake.clock = 80 * frame;
         Buttons[TurnButton] = 0;
         RunScreenFrame();
-        if (Buttons[TurnButton] == 1) tickFrames.push_back(frame);
+        if (Buttons[TurnButton] == 1)
+            tickFrames.push_back(frame);
     }
     EXPECT_EQ(tickFrames, (std::vector<int>{13, 26}));
 }

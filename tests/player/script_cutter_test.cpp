@@ -31,8 +31,8 @@ struct Page {
 
 std::ostream& operator<<(std::ostream& out, const Page& page)
 {
-    return out << "{first " << page.first << ", count " << page.count << ", picture " << page.picture
-               << ", cue " << page.cue << "}";
+    return out << "{first " << page.first << ", count " << page.count << ", picture " << page.picture << ", cue "
+               << page.cue << "}";
 }
 
 std::vector<Page> CutPages()
@@ -51,7 +51,8 @@ public:
     Table(std::initializer_list<const char*> tokens) : slots_(std::make_unique<const char*[]>(ScriptSlots))
     {
         int k = 0;
-        for (const char* token : tokens) slots_[k++] = token;
+        for (const char* token : tokens)
+            slots_[k++] = token;
     }
     const char*& operator[](int k) { return slots_[k]; }
     void Cut() const { CutScript(slots_.get()); }
@@ -96,9 +97,9 @@ TEST_F(ScriptCutterTest, SecondOfTwoMarkersInARowIsTheNumberOfTheFirst)
     Table table{"a", "SC", "-1", "b", "C", "CG", "c", "CG", "2", "END"};
     table.Cut();
     // The "CG" read as a number closes no page and leaves the running picture number alone.
-    EXPECT_EQ(CutPages(), (std::vector<Page>{{0, 1, FirstOfEpisode2, -1},
-                                             {3, 1, FirstOfEpisode2, 0},
-                                             {6, 1, FirstOfEpisode2 + 1, 2}}));
+    EXPECT_EQ(
+        CutPages(),
+        (std::vector<Page>{{0, 1, FirstOfEpisode2, -1}, {3, 1, FirstOfEpisode2, 0}, {6, 1, FirstOfEpisode2 + 1, 2}}));
     EXPECT_STREQ(ScriptLines[5], "");
 }
 
@@ -106,9 +107,9 @@ TEST_F(ScriptCutterTest, MarkerFirstOrRightAfterANumberMakesAPageWithoutLinesAtT
 {
     Table table{"SC", "-1", "C", "3", "a", "CG", "0", "END"};
     table.Cut();
-    EXPECT_EQ(CutPages(), (std::vector<Page>{{0, 0, FirstOfEpisode0, -1},
-                                             {2, 0, FirstOfEpisode0, 3},
-                                             {4, 1, FirstOfEpisode0 + 1, 0}}));
+    EXPECT_EQ(
+        CutPages(),
+        (std::vector<Page>{{0, 0, FirstOfEpisode0, -1}, {2, 0, FirstOfEpisode0, 3}, {4, 1, FirstOfEpisode0 + 1, 0}}));
 }
 
 TEST_F(ScriptCutterTest, ThousandTokensWithoutEndAreScannedToTheLastSlot)
@@ -137,7 +138,8 @@ TEST_F(ScriptCutterTest, MarkerInTheLastSlotClosesItsPageWithCueZeroAndEndsTheCu
         SCOPED_TRACE(c.marker);
         RestoreInitialPlayerState();
         Table table{"a", "SC", "-1"};
-        for (int k = 3; k < 999; ++k) table[k] = "line";
+        for (int k = 3; k < 999; ++k)
+            table[k] = "line";
         table[999] = c.marker;
         table.Cut();
         EXPECT_EQ(CutPages(), (std::vector<Page>{{0, 1, FirstOfEpisode0, -1}, {3, 996, c.picture, 0}}));
@@ -172,7 +174,8 @@ TEST_F(ScriptCutterTest, NumberSlotsHoldTheEmptyTextAndEachCutClearsTheLinesOfTh
     shorter.Cut();
     const std::vector<std::string> lines(ScriptLines, ScriptLines + 11);
     EXPECT_EQ(lines, (std::vector<std::string>{"x", "SC", "", "END", "", "", "", "", "", "", ""}));
-    for (const char* line : ScriptLines) ASSERT_NE(line, nullptr);
+    for (const char* line : ScriptLines)
+        ASSERT_NE(line, nullptr);
 }
 
 struct PictureCase {
@@ -207,14 +210,15 @@ TEST_P(PictureNumberTest, MarkersMoveTheRunningPictureNumber)
     EXPECT_EQ(pictures, GetParam().pictures);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markers, PictureNumberTest,
-    ::testing::Values(
-        // A black page leaves the running number alone.
-        PictureCase{{"CG", "BK", "C"}, {FirstOfEpisode3 + 1, -1, FirstOfEpisode3 + 1}},
-        PictureCase{{"CG", "CGR"}, {FirstOfEpisode3 + 1, FirstOfEpisode3}},
-        PictureCase{{"SC", "CG", "CG", "SC"}, {FirstOfEpisode3, FirstOfEpisode3 + 1, FirstOfEpisode3 + 2, FirstOfEpisode3 + 2}}),
-    PrintedName<PictureCase>);
+INSTANTIATE_TEST_SUITE_P(Markers, PictureNumberTest,
+                         ::testing::Values(
+                             // A black page leaves the running number alone.
+                             PictureCase{{"CG", "BK", "C"}, {FirstOfEpisode3 + 1, -1, FirstOfEpisode3 + 1}},
+                             PictureCase{{"CG", "CGR"}, {FirstOfEpisode3 + 1, FirstOfEpisode3}},
+                             PictureCase{
+                                 {"SC", "CG", "CG", "SC"},
+                                 {FirstOfEpisode3, FirstOfEpisode3 + 1, FirstOfEpisode3 + 2, FirstOfEpisode3 + 2}}),
+                         PrintedName<PictureCase>);
 
 struct NumberCase {
     const char* token;

@@ -29,8 +29,7 @@ TEST_P(ShiftJisLengthTest, CountsAsciiAndHalfWidthKatakanaAsOneByteAndTheRestAsT
 INSTANTIATE_TEST_SUITE_P(Labels, ShiftJisLengthTest,
                          ::testing::Values(LengthCase{"half-width katakana and kanji", "ﾃｷｽﾄ有り", 8},
                                            LengthCase{"digits and the times sign", "640×480 ", 9},
-                                           LengthCase{"full-width letters", "ＥＮＤ", 6},
-                                           LengthCase{"empty", "", 0},
+                                           LengthCase{"full-width letters", "ＥＮＤ", 6}, LengthCase{"empty", "", 0},
                                            LengthCase{"kanji and kana", "効果音有り", 10}),
                          PrintedName<LengthCase>);
 

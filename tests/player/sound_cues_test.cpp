@@ -21,7 +21,10 @@ std::string Play(int slot, int playType)
     return "PlatformPlaySound(" + std::to_string(EffectSounds[slot]) + "," + std::to_string(playType) + ",1)";
 }
 
-std::string Stop(int slot) { return "PlatformStopSound(" + std::to_string(EffectSounds[slot]) + ")"; }
+std::string Stop(int slot)
+{
+    return "PlatformStopSound(" + std::to_string(EffectSounds[slot]) + ")";
+}
 
 constexpr int Once = PlatformPlayOnce;
 constexpr int Loop = PlatformPlayLoop;
@@ -155,7 +158,8 @@ TEST_P(MusicOnAtStartTest, LoadsTheEffectsThenStartsTheTitleTrack)
                                      "PlatformSetVolume(102," + track + ")", "PlatformPlaySound(" + track + ",3,1)"});
     EXPECT_EQ(Fake.calls, expected);
     EXPECT_EQ(CurrentMusic, 0);
-    for (int slot = 0; slot < EffectCount; ++slot) EXPECT_EQ(EffectSounds[slot], slot + 1) << "slot " << slot;
+    for (int slot = 0; slot < EffectCount; ++slot)
+        EXPECT_EQ(EffectSounds[slot], slot + 1) << "slot " << slot;
 }
 
 // Music counts as off only at exactly 1.

@@ -50,8 +50,10 @@ std::string Line(int x, int y, const std::string& text)
 Calls BoxCalls(const BoxFigures& figures)
 {
     Calls calls = {"PlatformSetBlend(1,128)", Box(figures.outer, "FFFFFF"), Box(figures.inner, "000000")};
-    for (Point at : figures.black) calls.push_back(Pixel(at, "000000"));
-    for (Point at : figures.white) calls.push_back(Pixel(at, "FFFFFF"));
+    for (Point at : figures.black)
+        calls.push_back(Pixel(at, "000000"));
+    for (Point at : figures.white)
+        calls.push_back(Pixel(at, "FFFFFF"));
     calls.push_back("PlatformSetBlend(0,0)");
     return calls;
 }
@@ -76,7 +78,8 @@ protected:
     // Page 2 of a made-up cut: its lines stand in ScriptLines from slot 5 on.
     static void ShowPage(const std::vector<const char*>& lines)
     {
-        for (size_t i = 0; i < lines.size(); ++i) ScriptLines[5 + i] = lines[i];
+        for (size_t i = 0; i < lines.size(); ++i)
+            ScriptLines[5 + i] = lines[i];
         PageFirstLine[2] = 5;
         PageLineCount[2] = static_cast<int32_t>(lines.size());
         CurrentPage = 2;
@@ -122,7 +125,8 @@ TEST_P(TextBoxModeTest, FourLinesInTheModesBox)
     DrawPageText();
     Calls expected = BoxCalls(figures);
     const char* const texts[4] = {"a", "b", "c", "d"};
-    for (int i = 0; i < 4; ++i) expected.push_back(Line(figures.lineX, figures.lineTops[i], texts[i]));
+    for (int i = 0; i < 4; ++i)
+        expected.push_back(Line(figures.lineX, figures.lineTops[i], texts[i]));
     EXPECT_EQ(Fake.calls, expected);
 }
 

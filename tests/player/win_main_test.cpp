@@ -51,7 +51,8 @@ TEST_F(StartupTest, StartsRunsOneQuitAndShutsDownInOrder)
         SCOPED_TRACE(c.size);
         ResetFakeAndPlayer();
         std::filesystem::remove("Option.Dat");
-        if (c.storedMode >= 0) WriteSizeMode(c.storedMode);
+        if (c.storedMode >= 0)
+            WriteSizeMode(c.storedMode);
         Fake.processMessagesResults = {1};  // the window is closed before the first frame
 
         EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
@@ -148,7 +149,8 @@ TEST_F(StartupTest, ButtonsAndWheelAreClearedAfterEachFrame)
     WinMain(nullptr, nullptr, nullptr, 0);
 
     EXPECT_EQ(PadLatches[0], 1) << "the frame sampled the pad";
-    for (uint8_t button : Buttons) EXPECT_EQ(button, 0);
+    for (uint8_t button : Buttons)
+        EXPECT_EQ(button, 0);
     EXPECT_EQ(WheelSteps, 0);
 }
 
@@ -161,14 +163,9 @@ struct PacingCase {
 TEST_F(StartupTest, FramePacingSleepsTheRestOf80Milliseconds)
 {
     const PacingCase cases[] = {
-        {0, 5, 75},
-        {100, 179, 1},
-        {100, 180, 0},
-        {100, 5000, 0},
-        {7, 7, 80},
-        {0x7FFFFFFF - 9, 20, 50},  // the clock wraps during the frame: 30 ms
-        {0x7FFFFFFF, 0, 79},
-        {50, 40, 0},  // a reading "earlier" than the start is a frame of almost 2^31 ms
+        {0, 5, 75},          {100, 179, 1}, {100, 180, 0},
+        {100, 5000, 0},      {7, 7, 80},    {0x7FFFFFFF - 9, 20, 50},  // the clock wraps during the frame: 30 ms
+        {0x7FFFFFFF, 0, 79}, {50, 40, 0},  // a reading "earlier" than the start is a frame of almost 2^31 ms
     };
     for (const PacingCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
@@ -195,7 +192,8 @@ TEST_F(StartupTest, EachFrameSamplesThenRunsThenPresents)
     const auto position = [](const std::string& call) {
         return std::find(Fake.calls.begin(), Fake.calls.end(), call) - Fake.calls.begin();
     };
-    const auto lastFlip = std::find(Fake.calls.rbegin(), Fake.calls.rend(), "PlatformFlip()").base() - Fake.calls.begin();
+    const auto lastFlip =
+        std::find(Fake.calls.rbegin(), Fake.calls.rend(), "PlatformFlip()").base() - Fake.calls.begin();
     EXPECT_LT(position("PlatformKeyDown(1)"), position("PlatformClock(0)"));
     EXPECT_LT(position("PlatformClock(0)"), position("PlatformPadState(4097)"));
     EXPECT_LT(position("PlatformPadState(4097)"), position("joyGetPosEx(0,52,131)"));

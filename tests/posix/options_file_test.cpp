@@ -28,14 +28,15 @@ using Bytes = std::vector<unsigned char>;
 const Bytes OldContent(40, 0x11);  // longer than a record: a rewrite must cut it to 36
 const Bytes NewContent = [] {
     Bytes bytes(36);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i + 1);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(i + 1);
     return bytes;
 }();
 
 void WriteFile(const std::string& path, const Bytes& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes ReadFile(const std::string& path)
@@ -58,7 +59,8 @@ int Read(Bytes& bytes)
 std::set<std::string> Entries(const std::string& folder)
 {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
     return names;
 }
 
@@ -186,7 +188,8 @@ TEST_F(PosixOptionsFileTest, NewFileTakesTheModeOfTheMask)
 
 TEST_F(PosixOptionsFileTest, SaveKeepsTheOldFilesOwnerWherePermitted)
 {
-    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
     WriteFile("Option.Dat", OldContent);
     ASSERT_EQ(chown("Option.Dat", 4242, 4343), 0);
     EXPECT_EQ(Save(), 0);
@@ -232,10 +235,13 @@ TEST_F(PosixOptionsFileTest, ALoopOfLinksIsNotSaved)
 TEST_F(PosixOptionsFileTest, StaleTemporariesOfExactlyThePatternAreRemoved)
 {
     const std::vector<std::string> stale = {"Option.Dat.a1B2c3", "Option.Dat.XXXXXX"};
-    const std::vector<std::string> kept = {"Option.Dat", "Option.Dat.a1B2c", "Option.Dat.a1B2c34", "Option.Dat.a1_2c3",
-                                           "Option.Dat-a1B2c3", "Other.Dat.a1B2c3", "option.dat.a1B2c3"};
-    for (const auto& name : stale) WriteFile(name, OldContent);
-    for (const auto& name : kept) WriteFile(name, OldContent);
+    const std::vector<std::string> kept = {"Option.Dat",        "Option.Dat.a1B2c",  "Option.Dat.a1B2c34",
+                                           "Option.Dat.a1_2c3", "Option.Dat-a1B2c3", "Other.Dat.a1B2c3",
+                                           "option.dat.a1B2c3"};
+    for (const auto& name : stale)
+        WriteFile(name, OldContent);
+    for (const auto& name : kept)
+        WriteFile(name, OldContent);
     std::filesystem::create_directory("Option.Dat.folder");
     std::filesystem::create_symlink("Option.Dat", "Option.Dat.linked");
     // One that a save in progress holds is not stale.

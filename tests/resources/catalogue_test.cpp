@@ -38,7 +38,8 @@ TEST(Catalogue, HoldsEveryPictureOfEveryVariantExactlyOnce)
     ASSERT_EQ(Variants().size(), 24u);
     for (int variant : Variants())
         for (int picture = 0; picture <= 67; ++picture)
-            EXPECT_EQ(CountEntries("CG", variant * 100 + 110 + picture), 1) << "variant " << variant << " picture " << picture;
+            EXPECT_EQ(CountEntries("CG", variant * 100 + 110 + picture), 1)
+                << "variant " << variant << " picture " << picture;
 }
 
 TEST(Catalogue, HoldsNothingButThePicturesTheTracksAndTheEffects)
@@ -63,9 +64,9 @@ TEST(Catalogue, FindsByTypeNameAndSixteenBitId)
         int expectedId;  // -1: not found
     };
     const Case cases[] = {
-        {"CG", 110, 110},      {"CG", 2977, 2977},  {"CG", 65536 + 110, 110}, {"MUSIC", 3001, 3001},
-        {"SE", 3104, 3104},    {"SE", 3105, -1},    {"SE", 110, -1},          {"cg", 110, -1},
-        {"MUSIC", 3100, -1},   {"CG", -1, -1},      {nullptr, 110, -1},       {"", 110, -1},
+        {"CG", 110, 110},    {"CG", 2977, 2977}, {"CG", 65536 + 110, 110}, {"MUSIC", 3001, 3001},
+        {"SE", 3104, 3104},  {"SE", 3105, -1},   {"SE", 110, -1},          {"cg", 110, -1},
+        {"MUSIC", 3100, -1}, {"CG", -1, -1},     {nullptr, 110, -1},       {"", 110, -1},
     };
     for (const Case& c : cases) {
         const EmbeddedResource* found = FindEmbeddedResource(c.type, c.id);
@@ -172,17 +173,16 @@ TEST_P(SoundResource, IsAudibleAndJoinsWithoutAClick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SoundResource,
-    ::testing::Values(WaveCase{"MUSIC", 3000, 2, 44100, 7737504, {"fmt ", "data"}, true},
-                      WaveCase{"MUSIC", 3001, 2, 44100, 2320804, {"fmt ", "data"}, true},
-                      WaveCase{"SE", 3100, 2, 44100, 169216, {"fmt ", "data", "LIST"}, true},
-                      WaveCase{"SE", 3101, 2, 44100, 109856, {"fmt ", "LIST", "data"}, true},
-                      WaveCase{"SE", 3102, 1, 11025, 13488, {"fmt ", "data"}, true},
-                      WaveCase{"SE", 3103, 1, 11025, 9198, {"fmt ", "data"}, true},
-                      WaveCase{"SE", 3104, 2, 44100, 344556, {"fmt ", "data"}, false}),
-    [](const ::testing::TestParamInfo<WaveCase>& info) {
-        return std::string(info.param.type) + std::to_string(info.param.id);
-    });
+INSTANTIATE_TEST_SUITE_P(Table, SoundResource,
+                         ::testing::Values(WaveCase{"MUSIC", 3000, 2, 44100, 7737504, {"fmt ", "data"}, true},
+                                           WaveCase{"MUSIC", 3001, 2, 44100, 2320804, {"fmt ", "data"}, true},
+                                           WaveCase{"SE", 3100, 2, 44100, 169216, {"fmt ", "data", "LIST"}, true},
+                                           WaveCase{"SE", 3101, 2, 44100, 109856, {"fmt ", "LIST", "data"}, true},
+                                           WaveCase{"SE", 3102, 1, 11025, 13488, {"fmt ", "data"}, true},
+                                           WaveCase{"SE", 3103, 1, 11025, 9198, {"fmt ", "data"}, true},
+                                           WaveCase{"SE", 3104, 2, 44100, 344556, {"fmt ", "data"}, false}),
+                         [](const ::testing::TestParamInfo<WaveCase>& info) {
+                             return std::string(info.param.type) + std::to_string(info.param.id);
+                         });
 
 }  // namespace

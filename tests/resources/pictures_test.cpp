@@ -53,7 +53,8 @@ Pixels Decode(const EmbeddedResource& resource)
     pixels.width = surface->w;
     pixels.height = surface->h;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
             pixels.rgb.push_back(row[x] & 0xFFFFFF);
     }
@@ -181,24 +182,12 @@ TEST_P(PictureRunTest, VariantsDifferAsTheirSwitchesSay)
 }
 
 const PictureRun Runs[] = {
-    {0, 0, 13, 0x750b94d14bc4c0feu},
-    {0, 14, 24, 0x037ac73bb986112bu},
-    {0, 25, 35, 0x69aa8f180db997dcu},
-    {0, 36, 45, 0xcb29bad9162410cfu},
-    {0, 46, 57, 0x93068662fe22e1f0u},
-    {0, 58, 67, 0x9dcef2a1ae12586au},
-    {1, 0, 13, 0xb7593a5bbd377469u},
-    {1, 14, 24, 0xa57557fc37a005fbu},
-    {1, 25, 35, 0x25b61b4e07583ba0u},
-    {1, 36, 45, 0xd1c234affc5a9a98u},
-    {1, 46, 57, 0xd8afd8570bfd6ea6u},
-    {1, 58, 67, 0x455ce9016d72efc3u},
-    {2, 0, 13, 0x92a331235e01dc07u},
-    {2, 14, 24, 0x8c20443a47708447u},
-    {2, 25, 35, 0x0e18ccb9dcf44bc6u},
-    {2, 36, 45, 0x8643a617c0cb972eu},
-    {2, 46, 57, 0x43f6614aa01924bcu},
-    {2, 58, 67, 0x8c379ad310395b0fu},
+    {0, 0, 13, 0x750b94d14bc4c0feu},  {0, 14, 24, 0x037ac73bb986112bu}, {0, 25, 35, 0x69aa8f180db997dcu},
+    {0, 36, 45, 0xcb29bad9162410cfu}, {0, 46, 57, 0x93068662fe22e1f0u}, {0, 58, 67, 0x9dcef2a1ae12586au},
+    {1, 0, 13, 0xb7593a5bbd377469u},  {1, 14, 24, 0xa57557fc37a005fbu}, {1, 25, 35, 0x25b61b4e07583ba0u},
+    {1, 36, 45, 0xd1c234affc5a9a98u}, {1, 46, 57, 0xd8afd8570bfd6ea6u}, {1, 58, 67, 0x455ce9016d72efc3u},
+    {2, 0, 13, 0x92a331235e01dc07u},  {2, 14, 24, 0x8c20443a47708447u}, {2, 25, 35, 0x0e18ccb9dcf44bc6u},
+    {2, 36, 45, 0x8643a617c0cb972eu}, {2, 46, 57, 0x43f6614aa01924bcu}, {2, 58, 67, 0x8c379ad310395b0fu},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, PictureRunTest, ::testing::ValuesIn(Runs),

@@ -42,8 +42,8 @@ inline std::vector<Chunk> PngChunks(const EmbeddedResource& resource)
         uint32_t length = BigEndian32(resource.data + at);
         if (length > resource.size - at - 12)
             return {};
-        chunks.push_back({std::string(reinterpret_cast<const char*>(resource.data + at + 4), 4),
-                          resource.data + at + 8, length});
+        chunks.push_back(
+            {std::string(reinterpret_cast<const char*>(resource.data + at + 4), 4), resource.data + at + 8, length});
         at += 12 + length;
     }
     return chunks;
@@ -54,13 +54,15 @@ inline std::vector<Chunk> PngChunks(const EmbeddedResource& resource)
 inline std::vector<Chunk> WaveChunks(const EmbeddedResource& resource)
 {
     std::vector<Chunk> chunks;
-    if (resource.size < 12 || std::memcmp(resource.data, "RIFF", 4) != 0 || std::memcmp(resource.data + 8, "WAVE", 4) != 0)
+    if (resource.size < 12 || std::memcmp(resource.data, "RIFF", 4) != 0 ||
+        std::memcmp(resource.data + 8, "WAVE", 4) != 0)
         return chunks;
     for (uint32_t at = 12; at + 8 <= resource.size;) {
         uint32_t length = LittleEndian32(resource.data + at + 4);
         if (length > resource.size - at - 8)
             return {};
-        chunks.push_back({std::string(reinterpret_cast<const char*>(resource.data + at), 4), resource.data + at + 8, length});
+        chunks.push_back(
+            {std::string(reinterpret_cast<const char*>(resource.data + at), 4), resource.data + at + 8, length});
         at += 8 + length + (length & 1);
     }
     return chunks;

@@ -27,12 +27,9 @@ TEST_F(InputTest, WheelCountsOneStepPerNotificationAwayFromTheUserPositive)
         bool flipped;
         int count;
     } cases[] = {
-        {"two away", {1, 1}, false, 2},
-        {"two toward", {-1, -1}, false, -2},
-        {"one each way", {1, -1}, false, 0},
-        {"a notification of three notches", {3}, false, 1},
-        {"horizontal only", {0}, false, 0},
-        {"two away, flipped", {1, 1}, true, -2},
+        {"two away", {1, 1}, false, 2},         {"two toward", {-1, -1}, false, -2},
+        {"one each way", {1, -1}, false, 0},    {"a notification of three notches", {3}, false, 1},
+        {"horizontal only", {0}, false, 0},     {"two away, flipped", {1, 1}, true, -2},
         {"one toward, flipped", {-2}, true, 1},
     };
     for (const auto& c : cases) {
@@ -60,9 +57,14 @@ TEST_F(InputTest, KeysGiveTheirPadBits)
         SDL_Scancode key;
         int bit;
     } cases[] = {
-        {SDL_SCANCODE_Z, PlatformPadButton1}, {SDL_SCANCODE_X, PlatformPadButton2},
-        {SDL_SCANCODE_C, PlatformPadButton3}, {SDL_SCANCODE_A, PlatformPadButton4},
-        {SDL_SCANCODE_DOWN, 1}, {SDL_SCANCODE_LEFT, 2}, {SDL_SCANCODE_RIGHT, 4}, {SDL_SCANCODE_UP, 8},
+        {SDL_SCANCODE_Z, PlatformPadButton1},
+        {SDL_SCANCODE_X, PlatformPadButton2},
+        {SDL_SCANCODE_C, PlatformPadButton3},
+        {SDL_SCANCODE_A, PlatformPadButton4},
+        {SDL_SCANCODE_DOWN, 1},
+        {SDL_SCANCODE_LEFT, 2},
+        {SDL_SCANCODE_RIGHT, 4},
+        {SDL_SCANCODE_UP, 8},
         {SDL_SCANCODE_Q, 0},
     };
     for (const auto& c : cases) {
@@ -136,8 +138,8 @@ TEST_F(InputTest, MousePositionOutsideTheCanvasIsNoPixelOfIt)
 {
     const struct {
         int x, y, expectedX, expectedY;
-    } cases[] = {{320, 240, 320, 240}, {0, 0, 0, 0}, {639, 479, 639, 479}, {700, -5, -1, -1},
-                 {-1, 480, -1, -1},   {640, 10, -1, -1}, {10, 480, -1, -1}};
+    } cases[] = {{320, 240, 320, 240}, {0, 0, 0, 0},      {639, 479, 639, 479}, {700, -5, -1, -1},
+                 {-1, 480, -1, -1},    {640, 10, -1, -1}, {10, 480, -1, -1}};
     for (const auto& c : cases) {
         PushMotion(c.x, c.y, SDL_GetWindowID(LayerWindow()));
         PlatformProcessMessages();
@@ -160,9 +162,8 @@ TEST_F(InputTest, MousePositionInAResizedWindowIsMappedBackToCanvasPixels)
 
     const struct {
         int windowX, windowY, expectedX, expectedY;
-    } cases[] = {{640, 360, 320, 240}, {160, 0, 0, 0},     {1119, 719, 639, 479}, {161, 1, 0, 0},
-                 {162, 2, 1, 1},      {100, 360, -1, -1}, {159, 10, -1, -1},     {1120, 10, -1, -1},
-                 {1279, 719, -1, -1}};
+    } cases[] = {{640, 360, 320, 240}, {160, 0, 0, 0},    {1119, 719, 639, 479}, {161, 1, 0, 0},     {162, 2, 1, 1},
+                 {100, 360, -1, -1},   {159, 10, -1, -1}, {1120, 10, -1, -1},    {1279, 719, -1, -1}};
     for (const auto& c : cases) {
         PushMotion(c.windowX, c.windowY, SDL_GetWindowID(LayerWindow()));
         PlatformProcessMessages();

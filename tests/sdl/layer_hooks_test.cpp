@@ -35,7 +35,8 @@ TEST_F(LayerHooksTest, TheInputHookFeedsItsOwnFrameAndAnswersTheQuestionBox)
     EXPECT_EQ(PlatformProcessMessages(), 0);
     int x = 0, y = 0;
     PlatformMousePosition(&x, &y);
-    EXPECT_EQ(PlatformMouseButtons() & PlatformMouseLeft, PlatformMouseLeft) << "pushed in the hook, taken in its frame";
+    EXPECT_EQ(PlatformMouseButtons() & PlatformMouseLeft, PlatformMouseLeft)
+        << "pushed in the hook, taken in its frame";
     EXPECT_EQ(x, 30);
     EXPECT_EQ(y, 40);
 

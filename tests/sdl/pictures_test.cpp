@@ -109,7 +109,8 @@ TEST_F(PictureLayer, MissingIdsAndTypesLoadAsMinusOneAndAreLogged)
     };
     // A black page (variant 0's id 109), a variant that never exists (4), past the last
     // picture, a sound id, the wrong type, and no type.
-    const Case cases[] = {{109, "CG"}, {510, "CG"}, {2978, "CG"}, {3000, "CG"}, {110, "SE"}, {110, "cg"}, {110, nullptr}};
+    const Case cases[] = {{109, "CG"}, {510, "CG"}, {2978, "CG"},  {3000, "CG"},
+                          {110, "SE"}, {110, "cg"}, {110, nullptr}};
     for (const Case& c : cases)
         EXPECT_EQ(PlatformLoadPictureResource(c.id, c.type), -1) << c.id << " " << (c.type ? c.type : "(null)");
     const std::string log = ReadLog();

@@ -47,13 +47,29 @@ TEST_F(QuestionBoxTest, KeysAndClicksGiveTheirAnswers)
         {"N", [] { PushKey(SDL_SCANCODE_N, true); }, MessageBoxAnswerNo},
         {"click on Yes", [&] { Click(yes, yes); }, MessageBoxAnswerYes},
         {"click on No", [&] { Click(no, no); }, MessageBoxAnswerNo},
-        {"click outside the buttons, then Y", [&] { Click(outside, outside); PushKey(SDL_SCANCODE_Y, true); },
+        {"click outside the buttons, then Y",
+         [&] {
+             Click(outside, outside);
+             PushKey(SDL_SCANCODE_Y, true);
+         },
          MessageBoxAnswerYes},
-        {"press on Yes, release on No, then N", [&] { Click(yes, no); PushKey(SDL_SCANCODE_N, true); },
+        {"press on Yes, release on No, then N",
+         [&] {
+             Click(yes, no);
+             PushKey(SDL_SCANCODE_N, true);
+         },
          MessageBoxAnswerNo},
-        {"press on No, release outside, then Enter", [&] { Click(no, outside); PushKey(SDL_SCANCODE_RETURN, true); },
+        {"press on No, release outside, then Enter",
+         [&] {
+             Click(no, outside);
+             PushKey(SDL_SCANCODE_RETURN, true);
+         },
          MessageBoxAnswerYes},
-        {"other keys, then Escape", [] { PushKey(SDL_SCANCODE_SPACE, true); PushKey(SDL_SCANCODE_ESCAPE, true); },
+        {"other keys, then Escape",
+         [] {
+             PushKey(SDL_SCANCODE_SPACE, true);
+             PushKey(SDL_SCANCODE_ESCAPE, true);
+         },
          MessageBoxAnswerNo},
     };
     for (const auto& c : cases) {

@@ -52,7 +52,8 @@ protected:
         std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         std::vector<int> samples;
         for (size_t at = 0; at + 1 < bytes.size(); at += 2 * channels_)
-            samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8)));
+            samples.push_back(
+                static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8)));
         return samples;
     }
 

@@ -52,8 +52,7 @@ TEST_F(TextTest, TextLandsRightOfAndBelowItsPositionOnTheSixteenPixelGrid)
     }
     const int all = CountPixels(White);
     EXPECT_EQ(CountIn(x, y, x + 48, y + lineHeight, White), all) << "white pixels outside the three cells";
-    EXPECT_EQ(CountIn(x, y, x + 48, y + lineHeight, White) + CountIn(x, y, x + 48, y + lineHeight, 0),
-              48 * lineHeight)
+    EXPECT_EQ(CountIn(x, y, x + 48, y + lineHeight, White) + CountIn(x, y, x + 48, y + lineHeight, 0), 48 * lineHeight)
         << "plain text has no smoothed pixels";
 }
 

@@ -215,7 +215,8 @@ void OnInput(bool inQuestionBox)
     soak->answered = false;
     ++soak->frame;
     CheckHeldObjects();
-    if (Screen == ScenarioScreen && ScenarioState == ScenarioPlay) soak->episodesPlayed.insert(Episode);
+    if (Screen == ScenarioScreen && ScenarioState == ScenarioPlay)
+        soak->episodesPlayed.insert(Episode);
 
     soak->finalPhase = soak->frame > FramesPerRun;
     if (soak->frame > FramesPerRun + FramesToEnd) {
@@ -280,21 +281,24 @@ TEST_F(SoakTest, RandomInputOverEveryScreenAndOptionAtEachWindowSize)
         state.run = run;
         state.frame = 0;
         state.finalPhase = false;
-        for (bool& held : state.keysHeld) held = false;
+        for (bool& held : state.keysHeld)
+            held = false;
 
         EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
 
-        EXPECT_LE(state.frame, FramesPerRun + FramesToEnd) << "the end button or the confirmed size did not end the run";
+        EXPECT_LE(state.frame, FramesPerRun + FramesToEnd)
+            << "the end button or the confirmed size did not end the run";
         EXPECT_EQ(LayerLivePictureCount(), 0);
         EXPECT_EQ(LayerLiveSoundCount(), 0);
         if (run.confirmEnd) {
             EXPECT_EQ(StoredSizeMode(), run.sizeMode + 1);
         }
     }
-    std::printf("Options clicked: %zu of %d; episodes played: %zu of %d; menu clicks: %d; questions: %d; "
-                "most held: %d pictures, %d sounds\n",
-                state.optionsClicked.size(), OptionButtons, state.episodesPlayed.size(), EpisodeCount,
-                state.menuClicks, state.questionsAnswered, state.mostPictures, state.mostSounds);
+    std::printf(
+        "Options clicked: %zu of %d; episodes played: %zu of %d; menu clicks: %d; questions: %d; "
+        "most held: %d pictures, %d sounds\n",
+        state.optionsClicked.size(), OptionButtons, state.episodesPlayed.size(), EpisodeCount, state.menuClicks,
+        state.questionsAnswered, state.mostPictures, state.mostSounds);
     EXPECT_EQ(state.optionsClicked.size(), static_cast<size_t>(OptionButtons));
     EXPECT_EQ(state.episodesPlayed.size(), static_cast<size_t>(EpisodeCount));
     EXPECT_GT(state.menuClicks, 0);

@@ -17,7 +17,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::FILE* out = std::fopen(argv[3], "wb");
-    if (out == nullptr) return 1;
+    if (out == nullptr)
+        return 1;
     const bool written = std::fwrite(resource->data, 1, resource->size, out) == resource->size;
     return std::fclose(out) == 0 && written ? 0 : 1;
 }

@@ -57,8 +57,14 @@ TEST_F(InputTest, HeldKeysGiveThePadBits)
         int scanCode;
         bool extended;
         int bit;
-    } keys[] = {{0x2C, false, PlatformPadButton1}, {0x2D, false, PlatformPadButton2}, {0x2E, false, PlatformPadButton3},
-                {0x1E, false, PlatformPadButton4}, {0x50, true, 1}, {0x4B, true, 2}, {0x4D, true, 4}, {0x48, true, 8}};
+    } keys[] = {{0x2C, false, PlatformPadButton1},
+                {0x2D, false, PlatformPadButton2},
+                {0x2E, false, PlatformPadButton3},
+                {0x1E, false, PlatformPadButton4},
+                {0x50, true, 1},
+                {0x4B, true, 2},
+                {0x4D, true, 4},
+                {0x48, true, 8}};
     for (const auto& key : keys) {
         const LPARAM down = 1 | (key.scanCode << 16) | (key.extended ? 1 << 24 : 0);
         Send(WM_KEYDOWN, 0, down);

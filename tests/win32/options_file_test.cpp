@@ -42,10 +42,21 @@ const LoadCase LoadCases[] = {
     {"empty_file", Bytes{}, 0, 0, 1000, DefaultFile},
     {"ten_bytes", Truncated(FileBytes({1, 1, 0x0505, 0, 0, 0, 0, 0, 0}), 10), 1, 0, 1000,
      FileBytes({1, 0, 0, 0, 0, 0, 0, 0, 1000})},
-    {"thirty_four_bytes", [] { Bytes b = Truncated(DefaultFile, 34); b[32] = 0x10; b[33] = 0x27; return b; }(), 0, 0,
-     10000, FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 10000})},
-    {"forty_bytes", [] { Bytes b = FileBytes({2, 0, 0, 0, 0, 1, 1, 1, 500}); b.resize(40, 0x77); return b; }(), 2, 1,
-     500, FileBytes({2, 0, 0, 0, 0, 1, 1, 1, 500})},
+    {"thirty_four_bytes",
+     [] {
+         Bytes b = Truncated(DefaultFile, 34);
+         b[32] = 0x10;
+         b[33] = 0x27;
+         return b;
+     }(),
+     0, 0, 10000, FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 10000})},
+    {"forty_bytes",
+     [] {
+         Bytes b = FileBytes({2, 0, 0, 0, 0, 1, 1, 1, 500});
+         b.resize(40, 0x77);
+         return b;
+     }(),
+     2, 1, 500, FileBytes({2, 0, 0, 0, 0, 1, 1, 1, 500})},
     {"size_mode_3", FileBytes({3, 0, 0, 0, 0, 0, 0, 0, 1000}), 0, 0, 1000, DefaultFile},
     {"switch_by_its_low_byte", FileBytes({0, 0, 0, 0, 0, 256, 0, 0, 1000}), 0, 0, 1000, DefaultFile},
     {"interval_minus_150", FileBytes({0, 0, 0, 0, 0, 0, 0, 0, -150}), 0, 0, -150,
@@ -61,7 +72,8 @@ protected:
 TEST_P(OptionsFileLoadTest, LoadsAndSavesTheCase)
 {
     const LoadCase& c = GetParam();
-    if (c.file) WriteFile(*c.file);
+    if (c.file)
+        WriteFile(*c.file);
     LoadOptions();
     EXPECT_EQ(Options.sizeMode, c.sizeMode);
     EXPECT_EQ(MusicOff, c.musicOff);

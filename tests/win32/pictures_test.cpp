@@ -60,7 +60,8 @@ TEST_P(DamagedPictureTest, LoadsAsMinusOneAndThePlayerGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedPictureTest,
-                         ::testing::Values(DamageCase{"one_image_byte_changed", 900}, DamageCase{"second_half_gone", 901},
+                         ::testing::Values(DamageCase{"one_image_byte_changed", 900},
+                                           DamageCase{"second_half_gone", 901},
                                            DamageCase{"image_data_cut_short_with_right_crc", 902},
                                            DamageCase{"no_such_resource", 777}),
                          [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });

@@ -25,8 +25,8 @@ public:
         wchar_t base[MAX_PATH + 1] = {};
         GetTempPathW(MAX_PATH, base);
         for (unsigned attempt = GetTickCount();; ++attempt) {
-            path_ = std::filesystem::path(base) / ("marrowick-test-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                                  std::to_string(attempt));
+            path_ = std::filesystem::path(base) /
+                    ("marrowick-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt));
             if (CreateDirectoryW(path_.c_str(), nullptr)) {
                 break;
             }

@@ -40,8 +40,8 @@ TEST_P(WindowSizeTest, ClientAreaIsExactlyTheDrawingSizeAndTheCaptionIsUnicode)
     EXPECT_EQ(CurrentCanvas(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMode, WindowSizeTest, ::testing::Values(SizeCase{640, 480}, SizeCase{960, 720},
-                                                                      SizeCase{1280, 960}),
+INSTANTIATE_TEST_SUITE_P(EachMode, WindowSizeTest,
+                         ::testing::Values(SizeCase{640, 480}, SizeCase{960, 720}, SizeCase{1280, 960}),
                          [](const ::testing::TestParamInfo<SizeCase>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

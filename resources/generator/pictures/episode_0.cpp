@@ -9,7 +9,8 @@
 const PictureEntry Episode0Pictures[] = {
     // The lighthouse keeper's granddaughter.
     // 1: the causeway to the cape at low tide, the lighthouse beyond
-    {Weather::Clear, {"ザザーン", 180, 300, 50, 8, 0xffffff},
+    {Weather::Clear,
+     {"ザザーン", 180, 300, 50, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 240);
@@ -28,7 +29,8 @@ const PictureEntry Episode0Pictures[] = {
          Gull(s, 300, 120, 10);
      }},
     // 2: the keeper's cottage, the grandfather in its doorway
-    {Weather::Cloudy, {"ヒューッ", 130, 90, 48, -6, 0xd8f0ff},
+    {Weather::Cloudy,
+     {"ヒューッ", 130, 90, 48, -6, 0xd8f0ff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 330);
@@ -42,7 +44,8 @@ const PictureEntry Episode0Pictures[] = {
          Gull(s, 200, 60, 12);
      }},
     // 3: the spiral stair inside the tower
-    {Weather::Clear, {"コツコツ", 180, 110, 50, -6, 0xffffff},
+    {Weather::Clear,
+     {"コツコツ", 180, 110, 50, -6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          StoneWall(s, 480, 0xb0a48e);
@@ -52,13 +55,15 @@ const PictureEntry Episode0Pictures[] = {
          Figure(s, 500, 332, 90, With(Granddaughter, false, false, -1));
      }},
     // 4: the lamp room, the great lens and the clockwork beneath it
-    {Weather::Clear, {"カチコチ", 160, 90, 52, -6, 0xfff060},
+    {Weather::Clear,
+     {"カチコチ", 160, 90, 52, -6, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          LampRoom(s);
          Figure(s, 520, 350, 150, With(Keeper, false, false, -1));
      }},
     // 5: the harbour seen from the lighthouse gallery, boats going out
-    {Weather::Clear, {"ミャーミャー", 440, 110, 44, 6, 0xffffff},
+    {Weather::Clear,
+     {"ミャーミャー", 440, 110, 44, 6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Harbour(s, 250, -1, 0, 0, 380);
@@ -73,19 +78,22 @@ const PictureEntry Episode0Pictures[] = {
          Figure(s, 560, 420, 150, With(Granddaughter, false, false, -1));
      }},
     // 6: evening, black clouds rising over a grey sea
-    {Weather::Storm, {"ゴゴゴ", 200, 100, 64, -6, 0xb8c8e0},
+    {Weather::Storm,
+     {"ゴゴゴ", 200, 100, 64, -6, 0xb8c8e0},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 270);
          for (int i = 0; i < 9; ++i)
-             c.Ellipse(40 + i * 45, 250 - i * 12 - (i % 3) * 10, 90 + (i % 3) * 30, 40 + (i % 2) * 20, s.Lit(0x1e2228), 0.45f);
+             c.Ellipse(40 + i * 45, 250 - i * 12 - (i % 3) * 10, 90 + (i % 3) * 30, 40 + (i % 2) * 20, s.Lit(0x1e2228),
+                       0.45f);
          Sea(s, 270);
          GalleryRail(s, 320);
          Figure(s, 450, 420, 200, With(Keeper, false, false, -1));
          c.Line(420, 255, 350, 240, 8, s.Lit(0x3a3026));
      }},
     // 7: the storm night, waves breaking against the tower
-    {Weather::Storm, {"ザバーン", 500, 130, 64, 10, 0xffffff},
+    {Weather::Storm,
+     {"ザバーン", 500, 130, 64, 10, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 300);
          Sea(s, 300);
@@ -97,7 +105,8 @@ const PictureEntry Episode0Pictures[] = {
          Rain(s, 1, 7);
      }},
     // 8: the grandfather fallen on the stair landing
-    {Weather::Storm, {"ドサッ", 480, 110, 64, 8, 0xffffff},
+    {Weather::Storm,
+     {"ドサッ", 480, 110, 64, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          StoneWall(s, 480, 0x8a8070);
@@ -111,7 +120,8 @@ const PictureEntry Episode0Pictures[] = {
          Figure(s, 300, 338, 110, With(Granddaughter, false, false, -1));
      }},
     // 9: Nell alone in the lamp room, hands on the winding handle
-    {Weather::Storm, {"ギリギリ", 170, 110, 54, -8, 0xfff060},
+    {Weather::Storm,
+     {"ギリギリ", 170, 110, 54, -8, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          LampRoom(s);
@@ -120,7 +130,8 @@ const PictureEntry Episode0Pictures[] = {
          c.Line(440, 330, 452, 320, 6, s.Lit(0xb8302a));
      }},
     // 10: the red-hulled boat adrift in the storm, near the rocks
-    {Weather::Storm, {"ザバーン", 200, 110, 64, -8, 0xffffff},
+    {Weather::Storm,
+     {"ザバーン", 200, 110, 64, -8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 230);
          Sea(s, 230);
@@ -133,7 +144,8 @@ const PictureEntry Episode0Pictures[] = {
          Rain(s, 1, 10);
      }},
     // 11: the harbour bell rung in the storm, the lifeboat launched
-    {Weather::Storm, {"カンカン", 330, 90, 60, -6, 0xffd060},
+    {Weather::Storm,
+     {"カンカン", 330, 90, 60, -6, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 260);
          Sea(s, 260, 330);
@@ -147,7 +159,8 @@ const PictureEntry Episode0Pictures[] = {
          Rain(s, 0.9f, 11);
      }},
     // 12: the lifeboat reaching the boat in the lighthouse beam
-    {Weather::Storm, {"ザバーン", 480, 300, 56, 8, 0xffffff},
+    {Weather::Storm,
+     {"ザバーン", 480, 300, 56, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 230);
@@ -162,7 +175,8 @@ const PictureEntry Episode0Pictures[] = {
          Rain(s, 0.8f, 12);
      }},
     // 13: dawn after the storm, Nell and her grandfather on the gallery
-    {Weather::Dawn, {"キラキラ", 200, 110, 54, -6, 0xfff6a0},
+    {Weather::Dawn,
+     {"キラキラ", 200, 110, 54, -6, 0xfff6a0},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 250);
          Sun(s, 420, 230, 26);

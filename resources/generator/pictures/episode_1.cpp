@@ -9,7 +9,8 @@
 const PictureEntry Episode1Pictures[] = {
     // The clock-maker's shop, first half.
     // 14: the workshop before dawn
-    {Weather::Clear, {"シーン", 320, 150, 56, 0, 0xd8e0f0},
+    {Weather::Clear,
+     {"シーン", 320, 150, 56, 0, 0xd8e0f0},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Interior(s, 0x6a5038, 360, 0, 0);
@@ -21,14 +22,16 @@ const PictureEntry Episode1Pictures[] = {
          Figure(s, 520, 360, 130, With(Apprentice, false, false, -1));
      }},
     // 15: the wall of clocks, every hand at ten past four
-    {Weather::Clear, {"シーン", 320, 300, 60, 0, 0xd8e0f0},
+    {Weather::Clear,
+     {"シーン", 320, 300, 60, 0, 0xd8e0f0},
      [](Scene& s, const LetteringFonts&) {
          Interior(s, 0x8a6a4a, 360, 0, 0);
          ClockWall(s, 15, 0, true);
          HangingLamp(s, 320, 40);
      }},
     // 16: the lanes at dawn, wet cobbles, a bakery window lit
-    {Weather::Dawn, {"タッタッ", 470, 160, 50, -8, 0xffffff},
+    {Weather::Dawn,
+     {"タッタッ", 470, 160, 50, -8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 240);
          Lane(s, 330, 250, 0xe0d4c0, 0x8a8478);
@@ -38,14 +41,16 @@ const PictureEntry Episode1Pictures[] = {
          Figure(s, 420, 400, 130, With(Apprentice, false, false, -1));
      }},
     // 17: the empty station platform under the stopped station clock
-    {Weather::Fog, {"シーン", 200, 120, 56, 0, 0xd8e0f0},
+    {Weather::Fog,
+     {"シーン", 200, 120, 56, 0, 0xd8e0f0},
      [](Scene& s, const LetteringFonts&) {
          Station(s, false, 0);
          StationClock(s, 420, 300, 120, 40, 2, 0);
          Fog(s, 0.55f, 150);
      }},
     // 18
-    {Weather::Clear, {"ボーン", 470, 100, 64, -8, 0xffd060},
+    {Weather::Clear,
+     {"ボーン", 470, 100, 64, -8, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Interior(s, 0x7a5a40, 380, 420, 600);
@@ -57,7 +62,8 @@ const PictureEntry Episode1Pictures[] = {
          Figure(s, 420, 400, 120, With(Apprentice, false, false, -1));
      }},
     // 19
-    {Weather::Clear, {"ジーッ", 330, 100, 50, 4, 0xffffff},
+    {Weather::Clear,
+     {"ジーッ", 330, 100, 50, 4, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 480);
@@ -70,7 +76,8 @@ const PictureEntry Episode1Pictures[] = {
          Figure(s, 560, 470, 150, With(Granddaughter, false, false, -1));
      }},
     // 20
-    {Weather::Clear, {"コツコツ", 470, 200, 50, -6, 0xffffff},
+    {Weather::Clear,
+     {"コツコツ", 470, 200, 50, -6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 200);
@@ -82,12 +89,12 @@ const PictureEntry Episode1Pictures[] = {
          Figure(s, 330, 310, 70, Apprentice);
      }},
     // 21
-    {Weather::Clear, {"シュッシュッ", 360, 110, 48, 6, 0xffffff},
-     [](Scene& s, const LetteringFonts&) {
-         Station(s, true, 260);
-     }},
+    {Weather::Clear,
+     {"シュッシュッ", 360, 110, 48, 6, 0xffffff},
+     [](Scene& s, const LetteringFonts&) { Station(s, true, 260); }},
     // 22
-    {Weather::Clear, {"カチコチ", 180, 150, 50, -6, 0xfff060},
+    {Weather::Clear,
+     {"カチコチ", 180, 150, 50, -6, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Station(s, false, 0);
@@ -96,7 +103,8 @@ const PictureEntry Episode1Pictures[] = {
          Figure(s, 300, 380, 130, With(Granddaughter, false, false, 1));
      }},
     // 23
-    {Weather::Cloudy, {"ザーッ", 480, 120, 60, 10, 0xd8f0ff},
+    {Weather::Cloudy,
+     {"ザーッ", 480, 120, 60, 10, 0xd8f0ff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 240);
          Lane(s, 330, 250, 0xd8ccb4, 0x7a7468);
@@ -105,7 +113,8 @@ const PictureEntry Episode1Pictures[] = {
          Rain(s, 1, 23);
      }},
     // 24
-    {Weather::Fog, {"チャリン", 200, 120, 56, -6, 0xfff060},
+    {Weather::Fog,
+     {"チャリン", 200, 120, 56, -6, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Station(s, false, 0);

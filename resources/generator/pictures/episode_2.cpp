@@ -9,7 +9,8 @@
 const PictureEntry Episode2Pictures[] = {
     // The fish market and the festival.
     // 25: the fish market before dawn
-    {Weather::Dawn, {"ワイワイ", 420, 80, 54, 6, 0xffd060},
+    {Weather::Dawn,
+     {"ワイワイ", 420, 80, 54, 6, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 180);
@@ -26,7 +27,8 @@ const PictureEntry Episode2Pictures[] = {
          Figure(s, 400, 340, 140, With(Fishmonger, false, false, -1));
      }},
     // 26: the auction hall under its big clock
-    {Weather::Clear, {"カチコチ", 120, 110, 54, -6, 0xfff060},
+    {Weather::Clear,
+     {"カチコチ", 120, 110, 54, -6, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          WoodWall(s, 300, 0x7a6a58);
@@ -36,10 +38,12 @@ const PictureEntry Episode2Pictures[] = {
          Figure(s, 320, 230, 90, Fishmonger);
          FishTable(s, 330, 26);
          for (int i = 0; i < 5; ++i)
-             Figure(s, 60 + i * 130, 360, 100, With(i % 2 ? Fishmonger : Apprentice, false, false, i < 2 ? 1.0f : -1.0f));
+             Figure(s, 60 + i * 130, 360, 100,
+                    With(i % 2 ? Fishmonger : Apprentice, false, false, i < 2 ? 1.0f : -1.0f));
      }},
     // 27: the market stalls in the morning crowd
-    {Weather::Clear, {"イラッシャイ", 320, 70, 44, 4, 0xffd060},
+    {Weather::Clear,
+     {"イラッシャイ", 320, 70, 44, 4, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Market(s, 160, 27);
          for (int i = 0; i < 6; ++i)
@@ -47,7 +51,8 @@ const PictureEntry Episode2Pictures[] = {
          Gull(s, 200, 80, 10);
      }},
     // 28: the lantern-maker's stall hung with paper lanterns
-    {Weather::Cloudy, {"ザーッ", 560, 80, 56, 10, 0xd8f0ff},
+    {Weather::Cloudy,
+     {"ザーッ", 560, 80, 56, 10, 0xd8f0ff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 200);
@@ -61,7 +66,8 @@ const PictureEntry Episode2Pictures[] = {
          Rain(s, 0.6f, 28);
      }},
     // 29: the harbour in the late afternoon with the boats back in
-    {Weather::Dusk, {"ミャーミャー", 330, 190, 44, 6, 0xffffff},
+    {Weather::Dusk,
+     {"ミャーミャー", 330, 190, 44, 6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 220);
@@ -76,7 +82,8 @@ const PictureEntry Episode2Pictures[] = {
          Gull(s, 320, 70, 9);
      }},
     // 30: the lane of lanterns at dusk
-    {Weather::Dusk, {"ワイワイ", 320, 120, 54, 4, 0xffd060},
+    {Weather::Dusk,
+     {"ワイワイ", 320, 120, 54, 4, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          FestivalLane(s, false);
          for (int i = 0; i < 5; ++i) {
@@ -87,7 +94,8 @@ const PictureEntry Episode2Pictures[] = {
          }
      }},
     // 31: the quay at night, the crowd with their lanterns waiting
-    {Weather::Dusk, {"ドキドキ", 320, 110, 54, -4, 0xff7080},
+    {Weather::Dusk,
+     {"ドキドキ", 320, 110, 54, -4, 0xff7080},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 230);
          Sea(s, 230, 300);
@@ -100,7 +108,8 @@ const PictureEntry Episode2Pictures[] = {
          }
      }},
     // 32: a single light far out on the dark sea
-    {Weather::Dusk, {"カンカン", 420, 120, 60, 6, 0xffd060},
+    {Weather::Dusk,
+     {"カンカン", 420, 120, 60, 6, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 220);
@@ -113,7 +122,8 @@ const PictureEntry Episode2Pictures[] = {
          BellFrame(s, 560, 320, 120, 0.3f);
      }},
     // 33: the old boat alongside the pier
-    {Weather::Dusk, {"ギシギシ", 500, 120, 50, 8, 0xffffff},
+    {Weather::Dusk,
+     {"ギシギシ", 500, 120, 50, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 200);
          Sea(s, 200, 480);
@@ -126,7 +136,8 @@ const PictureEntry Episode2Pictures[] = {
          Figure(s, 460, 300, 90, With(Apprentice, false, false, -1));
      }},
     // 34: lanterns floating out on the water
-    {Weather::Dusk, {"ユラユラ", 320, 110, 52, 6, 0xfff6a0},
+    {Weather::Dusk,
+     {"ユラユラ", 320, 110, 52, 6, 0xfff6a0},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 200);
@@ -140,7 +151,8 @@ const PictureEntry Episode2Pictures[] = {
          c.Rect(0, 390, 640, 480, s.Lit(0x8a8070));
      }},
     // 35: the quay at night as the festival ends
-    {Weather::Dusk, {"コツコツ", 480, 160, 48, 6, 0xffffff},
+    {Weather::Dusk,
+     {"コツコツ", 480, 160, 48, 6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 250);
          Sea(s, 250, 300);

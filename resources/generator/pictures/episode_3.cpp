@@ -9,7 +9,8 @@
 const PictureEntry Episode3Pictures[] = {
     // The fog and the bell tower.
     // 36: the harbour disappearing into a bank of fog
-    {Weather::Fog, {"シーン", 200, 120, 56, 0, 0xd8e0f0},
+    {Weather::Fog,
+     {"シーン", 200, 120, 56, 0, 0xd8e0f0},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 240);
          Sea(s, 240, 320);
@@ -21,7 +22,8 @@ const PictureEntry Episode3Pictures[] = {
          Figure(s, 540, 380, 120, With(Emma, false, false, -1));
      }},
     // 37: a lane of the town lost in fog, Emma running
-    {Weather::Fog, {"タッタッ", 470, 200, 50, -8, 0xffffff},
+    {Weather::Fog,
+     {"タッタッ", 470, 200, 50, -8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 220);
          Lane(s, 320, 230, 0xd0c8b8, 0x8a8478);
@@ -30,7 +32,8 @@ const PictureEntry Episode3Pictures[] = {
          Figure(s, 300, 340, 120, With(Emma, false, false, 1));
      }},
     // 38: old Gideon at his door, leaning on his stick
-    {Weather::Fog, {"コツコツ", 500, 120, 48, 8, 0xffffff},
+    {Weather::Fog,
+     {"コツコツ", 500, 120, 48, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 480);
@@ -42,7 +45,8 @@ const PictureEntry Episode3Pictures[] = {
          Fog(s, 0.35f, 0);
      }},
     // 39: the path up the hill between stone walls, in thick fog
-    {Weather::Fog, {"サクサク", 480, 120, 48, -6, 0xffffff},
+    {Weather::Fog,
+     {"サクサク", 480, 120, 48, -6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 220);
@@ -54,7 +58,8 @@ const PictureEntry Episode3Pictures[] = {
          Rain(s, 0.3f, 39);
      }},
     // 40: the bell tower looming out of the fog on the hilltop
-    {Weather::Fog, {"ギイッ", 480, 110, 60, 8, 0xffffff},
+    {Weather::Fog,
+     {"ギイッ", 480, 110, 60, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 480);
          Hills(s, 360, 60, 0x5a7a4a, 40);
@@ -64,7 +69,8 @@ const PictureEntry Episode3Pictures[] = {
          Figure(s, 250, 350, 60, With(Emma, false, false, 1));
      }},
     // 41: inside the tower, an old ladder climbing into the dark
-    {Weather::Fog, {"ギシギシ", 170, 200, 50, -8, 0xffffff},
+    {Weather::Fog,
+     {"ギシギシ", 170, 200, 50, -8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          StoneWall(s, 480, 0x6a6258);
@@ -83,7 +89,8 @@ const PictureEntry Episode3Pictures[] = {
          Figure(s, 352, 250, 90, With(Emma, true, false, 1));
      }},
     // 42: the great bronze bell in the belfry, its rope hanging
-    {Weather::Fog, {"シーン", 480, 300, 52, 0, 0xd8e0f0},
+    {Weather::Fog,
+     {"シーン", 480, 300, 52, 0, 0xd8e0f0},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 480);
@@ -97,7 +104,8 @@ const PictureEntry Episode3Pictures[] = {
      }},
     // 43: Emma hanging on the rope, the bell swinging above the fog
     // It sounds twice: the bell rung by hand.
-    {Weather::Fog, {"ゴーン", 120, 250, 68, 10, 0xffd060, 100},
+    {Weather::Fog,
+     {"ゴーン", 120, 250, 68, 10, 0xffd060, 100},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 480);
@@ -112,7 +120,8 @@ const PictureEntry Episode3Pictures[] = {
          Rain(s, 0.3f, 43);
      }},
     // 44: the hills coming out of the fog at dusk, lights on the sea
-    {Weather::Dusk, {"ボーッ", 480, 140, 60, 8, 0xffffff},
+    {Weather::Dusk,
+     {"ボーッ", 480, 140, 60, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 200);
@@ -129,7 +138,8 @@ const PictureEntry Episode3Pictures[] = {
          Fog(s, 0.25f, 0);
      }},
     // 45: the harbour at evening, the boats home and Emma with her father
-    {Weather::Dusk, {"ワイワイ", 480, 110, 54, 6, 0xffd060},
+    {Weather::Dusk,
+     {"ワイワイ", 480, 110, 54, 6, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 220);
          Sea(s, 220, 320);

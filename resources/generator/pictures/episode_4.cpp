@@ -9,7 +9,8 @@
 const PictureEntry Episode4Pictures[] = {
     // The clock-maker's shop, second half.
     // 46: the workshop at night, the station clock's movement on the bench
-    {Weather::Clear, {"チク…タク", 470, 110, 44, -6, 0xfff060},
+    {Weather::Clear,
+     {"チク…タク", 470, 110, 44, -6, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Interior(s, 0x6a5038, 300, 0, 0);
@@ -23,7 +24,8 @@ const PictureEntry Episode4Pictures[] = {
      }},
     // 47: the wall of clocks ticking again by lamplight
     // It sounds twice: the shop's clocks ticking together.
-    {Weather::Clear, {"カチコチ", 170, 180, 52, -6, 0xfff060, 200},
+    {Weather::Clear,
+     {"カチコチ", 170, 180, 52, -6, 0xfff060, 200},
      [](Scene& s, const LetteringFonts&) {
          Interior(s, 0x8a6a4a, 360, 0, 0);
          ClockWall(s, 47, 0, false);
@@ -31,7 +33,8 @@ const PictureEntry Episode4Pictures[] = {
          Figure(s, 320, 400, 160, Apprentice);
      }},
     // 48: the movement's pendulum swinging on the bench at dawn
-    {Weather::Dawn, {"チクタク", 500, 100, 50, 8, 0xfff060},
+    {Weather::Dawn,
+     {"チクタク", 500, 100, 50, 8, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Interior(s, 0x6a5038, 300, 440, 600);
@@ -41,7 +44,8 @@ const PictureEntry Episode4Pictures[] = {
              c.Line(260 + i * 20, 320 - i * 3, 280 + i * 20, 322 - i * 3, 2, s.Lit(0xf0e0a0), 0.5f);
      }},
     // 49: the lanes in the early morning, a handcart on the cobbles
-    {Weather::Dawn, {"ガラガラ", 520, 120, 50, 8, 0xffffff},
+    {Weather::Dawn,
+     {"ガラガラ", 520, 120, 50, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 240);
          Lane(s, 300, 250, 0xd8c4a8, 0x8a7e70);
@@ -51,7 +55,8 @@ const PictureEntry Episode4Pictures[] = {
          Figure(s, 450, 340, 120, With(Apprentice, false, false, -1));
      }},
     // 50: inside the station clock tower
-    {Weather::Clear, {"カチコチ", 320, 80, 52, -4, 0xfff060},
+    {Weather::Clear,
+     {"カチコチ", 320, 80, 52, -4, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          StoneWall(s, 480, 0x8a8070);
@@ -63,7 +68,8 @@ const PictureEntry Episode4Pictures[] = {
          Figure(s, 520, 360, 180, StationMaster);
      }},
     // 51: the platform as the morning train comes in
-    {Weather::Clear, {"ポーッ", 500, 110, 60, 8, 0xffffff},
+    {Weather::Clear,
+     {"ポーッ", 500, 110, 60, 8, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Station(s, true, 300);
          StationClock(s, 120, 300, 110, 36, 7, 5);
@@ -71,7 +77,8 @@ const PictureEntry Episode4Pictures[] = {
          Figure(s, 210, 340, 120, With(Apprentice, false, false, 1));
      }},
     // 52
-    {Weather::Clear, {"ドキドキ", 470, 120, 52, -8, 0xff7080},
+    {Weather::Clear,
+     {"ドキドキ", 470, 120, 52, -8, 0xff7080},
      [](Scene& s, const LetteringFonts&) {
          Interior(s, 0x7a5a40, 220, 0, 0);
          TableTop(s, -20, 660, 220, 60, 0x8a6238);
@@ -79,7 +86,8 @@ const PictureEntry Episode4Pictures[] = {
          ClockFace(s, 500, 220, 50, 11, 55, 0x8a6a3a);
      }},
     // 53
-    {Weather::Clear, {"リンリン", 320, 300, 64, 6, 0xfff060},
+    {Weather::Clear,
+     {"リンリン", 320, 300, 64, 6, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Interior(s, 0x8a6a4a, 380, 0, 0);
@@ -89,7 +97,8 @@ const PictureEntry Episode4Pictures[] = {
                     Hex(0xfff0c0), 0.5f);
      }},
     // 54
-    {Weather::Cloudy, {"シンシン", 470, 130, 50, 6, 0xffffff},
+    {Weather::Cloudy,
+     {"シンシン", 470, 130, 50, 6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 240);
          Lane(s, 320, 250, 0xe0d8cc, 0xd0d0d4);
@@ -98,14 +107,16 @@ const PictureEntry Episode4Pictures[] = {
          Snow(s, 54);
      }},
     // 55
-    {Weather::Clear, {"ドキドキ", 320, 110, 52, -4, 0xff7080},
+    {Weather::Clear,
+     {"ドキドキ", 320, 110, 52, -4, 0xff7080},
      [](Scene& s, const LetteringFonts&) {
          Station(s, true, 520);
          Figure(s, 260, 400, 150, With(Granddaughter, false, false, 1));
          Figure(s, 360, 400, 160, With(Apprentice, false, false, -1));
      }},
     // 56
-    {Weather::Clear, {"カランコロン", 320, 80, 44, 4, 0xffd060},
+    {Weather::Clear,
+     {"カランコロン", 320, 80, 44, 4, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 480);
@@ -117,7 +128,8 @@ const PictureEntry Episode4Pictures[] = {
              Figure(s, 120 + i * 130, 470, 130, i % 2 ? Apprentice : Granddaughter);
      }},
     // 57
-    {Weather::Clear, {"カチコチ", 520, 160, 48, -8, 0xfff060},
+    {Weather::Clear,
+     {"カチコチ", 520, 160, 48, -8, 0xfff060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Station(s, true, 520);

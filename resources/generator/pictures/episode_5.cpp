@@ -9,7 +9,8 @@
 const PictureEntry Episode5Pictures[] = {
     // Arrival.
     // 58: the ferry's deck before dawn
-    {Weather::Dawn, {"ザザーン", 180, 110, 52, -6, 0xffffff},
+    {Weather::Dawn,
+     {"ザザーン", 180, 110, 52, -6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 280);
@@ -24,7 +25,8 @@ const PictureEntry Episode5Pictures[] = {
          Figure(s, 300, 360, 170, With(Traveller, false, false, 1));
      }},
     // 59: the town seen from the sea at dawn
-    {Weather::Dawn, {"ボーッ", 180, 150, 56, -6, 0xffffff},
+    {Weather::Dawn,
+     {"ボーッ", 180, 150, 56, -6, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 300);
@@ -40,7 +42,8 @@ const PictureEntry Episode5Pictures[] = {
          Gull(s, 260, 90, 9);
      }},
     // 60: the lighthouse on the cape, its light still turning
-    {Weather::Dawn, {"ドクン", 180, 150, 60, -6, 0xff7080},
+    {Weather::Dawn,
+     {"ドクン", 180, 150, 60, -6, 0xff7080},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 300);
@@ -52,7 +55,8 @@ const PictureEntry Episode5Pictures[] = {
          c.Line(0, 420, 640, 420, 5, s.Lit(0xf4f2ec));
      }},
     // 61: the bell on the pier rung as the ferry comes in
-    {Weather::Dawn, {"カランカラン", 320, 70, 44, 4, 0xffd060},
+    {Weather::Dawn,
+     {"カランカラン", 320, 70, 44, 4, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 220);
          Sea(s, 220);
@@ -63,7 +67,8 @@ const PictureEntry Episode5Pictures[] = {
          Figure(s, 270, 320, 100, With(Fishmonger, false, false, -1));
      }},
     // 62: the pier in the first rain, no one waiting
-    {Weather::Cloudy, {"ポツポツ", 180, 110, 52, -6, 0xd8f0ff},
+    {Weather::Cloudy,
+     {"ポツポツ", 180, 110, 52, -6, 0xd8f0ff},
      [](Scene& s, const LetteringFonts&) {
          Sky(s, 200);
          Sea(s, 200);
@@ -73,7 +78,8 @@ const PictureEntry Episode5Pictures[] = {
          Rain(s, 0.7f, 62);
      }},
     // 63: the steep lane up from the harbour in the rain
-    {Weather::Cloudy, {"ザーッ", 520, 120, 60, 10, 0xd8f0ff},
+    {Weather::Cloudy,
+     {"ザーッ", 520, 120, 60, 10, 0xd8f0ff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Sky(s, 180);
@@ -86,7 +92,8 @@ const PictureEntry Episode5Pictures[] = {
          Rain(s, 1, 63);
      }},
     // 64: the inn with the anchor sign, its landlady by the fire
-    {Weather::Cloudy, {"パチパチ", 470, 160, 50, -6, 0xffd060},
+    {Weather::Cloudy,
+     {"パチパチ", 470, 160, 50, -6, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Interior(s, 0xa88a68, 340, 60, 200);
          RainIn(s, 60, 70, 200, 220, 30, 64);
@@ -96,7 +103,8 @@ const PictureEntry Episode5Pictures[] = {
          Figure(s, 160, 380, 140, With(Traveller, false, false, 1));
      }},
     // 65: the grandfather's letter in Nell's hands at the fireside
-    {Weather::Cloudy, {"パチパチ", 510, 160, 50, -6, 0xffd060},
+    {Weather::Cloudy,
+     {"パチパチ", 510, 160, 50, -6, 0xffd060},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          Interior(s, 0xa88a68, 340, 0, 0);
@@ -107,7 +115,8 @@ const PictureEntry Episode5Pictures[] = {
          Figure(s, 380, 380, 150, Landlady);
      }},
     // 66: the small room upstairs, its window on the harbour
-    {Weather::Cloudy, {"シトシト", 170, 330, 46, -6, 0xd8f0ff},
+    {Weather::Cloudy,
+     {"シトシト", 170, 330, 46, -6, 0xd8f0ff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          WoodWall(s, 480, 0xb89a78);
@@ -119,7 +128,8 @@ const PictureEntry Episode5Pictures[] = {
          Figure(s, 420, 400, 150, With(Traveller, false, false, -1));
      }},
     // 67: night from the window, the lighthouse beam over the sea
-    {Weather::Dusk, {"ザザーン", 330, 290, 52, -4, 0xffffff},
+    {Weather::Dusk,
+     {"ザザーン", 330, 290, 52, -4, 0xffffff},
      [](Scene& s, const LetteringFonts&) {
          Canvas& c = s.canvas;
          WoodWall(s, 480, 0x8a6a4a);

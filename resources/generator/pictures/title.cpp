@@ -22,7 +22,8 @@ void PaintTitle(Scene& s, const LetteringFonts& fonts)
     Gull(s, 130, 170, 7);
     // The promenade under the speed line stays light by day and by night.
     Rgb stone = s.night ? Hex(0xd6cab0) : Hex(0xf1e9d6);
-    c.Shade(0, 440, 640, 480, [&](float x, float, Rgb& p) { p = Scale(stone, 0.97f + 0.03f * ValueNoise(x / 40, 0, 9)); });
+    c.Shade(0, 440, 640, 480,
+            [&](float x, float, Rgb& p) { p = Scale(stone, 0.97f + 0.03f * ValueNoise(x / 40, 0, 9)); });
     c.Rect(0, 440, 640, 443, Scale(stone, 0.8f));
     if (s.night)
         c.Glow(540, 420, 200, Hex(0xffd890), 0.25f);

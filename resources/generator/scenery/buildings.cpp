@@ -12,7 +12,8 @@ void House(Scene& s, float x, float baseY, float width, float height, Rgb wall, 
     float roofHeight = width * 0.45f;
     c.Rect(x, baseY - height, x + width, baseY, wall);
     c.Rect(x, baseY - height, x + width * 0.12f, baseY, Scale(wall, 0.85f));
-    c.Polygon({{x - width * 0.08f, baseY - height}, {x + width / 2, baseY - height - roofHeight},
+    c.Polygon({{x - width * 0.08f, baseY - height},
+               {x + width / 2, baseY - height - roofHeight},
                {x + width * 1.08f, baseY - height}},
               roof);
     c.Rect(x + width * 0.68f, baseY - height - roofHeight * 0.85f, x + width * 0.8f, baseY - height - roofHeight * 0.3f,
@@ -165,8 +166,10 @@ void Boat(Scene& s, float x, float waterY, float size, uint32_t hull, bool sail,
 void Ferry(Scene& s, float x, float waterY, float size)
 {
     Canvas& c = s.canvas;
-    c.Polygon({{x - size * 1.6f, waterY - size * 0.45f}, {x + size * 1.8f, waterY - size * 0.5f},
-               {x + size * 1.45f, waterY + size * 0.12f}, {x - size * 1.4f, waterY + size * 0.12f}},
+    c.Polygon({{x - size * 1.6f, waterY - size * 0.45f},
+               {x + size * 1.8f, waterY - size * 0.5f},
+               {x + size * 1.45f, waterY + size * 0.12f},
+               {x - size * 1.4f, waterY + size * 0.12f}},
               s.Lit(0x1e3a5c));
     c.Rect(x - size * 1.55f, waterY - size * 0.47f, x + size * 1.75f, waterY - size * 0.36f, s.Lit(0xb83228));
     c.Rect(x - size * 1.0f, waterY - size * 0.9f, x + size * 0.9f, waterY - size * 0.45f, s.Lit(0xf4f2ec));
@@ -211,7 +214,8 @@ void Lane(Scene& s, float vanishX, float vanishY, uint32_t wall, uint32_t ground
         float depth = (y - vanishY) / (480 - vanishY);
         float row = std::log(depth + 0.02f) * 9;
         float across = (x - vanishX) / (depth + 0.02f) / 42;
-        float edge = std::min(std::abs(std::fmod(row + 100, 1.0f) - 0.5f), std::abs(std::fmod(across + 100 + std::floor(row) * 0.5f, 1.0f) - 0.5f));
+        float edge = std::min(std::abs(std::fmod(row + 100, 1.0f) - 0.5f),
+                              std::abs(std::fmod(across + 100 + std::floor(row) * 0.5f, 1.0f) - 0.5f));
         p = Scale(stone, 0.8f + 0.25f * Smooth(0.02f, 0.1f, edge) * (0.6f + 0.4f * depth));
     });
     // House fronts on either side, each a quad running to the vanishing point.

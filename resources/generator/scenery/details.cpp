@@ -10,12 +10,15 @@
 void Rocks(Scene& s, float x, float y, float size)
 {
     Rgb rock = s.Lit(0x3a3a36);
-    s.canvas.Polygon({{x - size, y}, {x - size * 0.6f, y - size * 0.5f}, {x - size * 0.1f, y - size * 0.7f},
-                      {x + size * 0.5f, y - size * 0.4f}, {x + size, y}},
+    s.canvas.Polygon({{x - size, y},
+                      {x - size * 0.6f, y - size * 0.5f},
+                      {x - size * 0.1f, y - size * 0.7f},
+                      {x + size * 0.5f, y - size * 0.4f},
+                      {x + size, y}},
                      rock);
-    s.canvas.Polygon({{x - size * 0.1f, y - size * 0.7f}, {x + size * 0.5f, y - size * 0.4f}, {x + size, y},
-                      {x + size * 0.2f, y}},
-                     Scale(rock, 0.75f));
+    s.canvas.Polygon(
+        {{x - size * 0.1f, y - size * 0.7f}, {x + size * 0.5f, y - size * 0.4f}, {x + size, y}, {x + size * 0.2f, y}},
+        Scale(rock, 0.75f));
 }
 
 // White water thrown up where a wave breaks.
@@ -23,8 +26,8 @@ void Spray(Scene& s, float x, float y, float size, uint32_t seed)
 {
     Random random(seed);
     for (int i = 0; i < 9; ++i)
-        s.canvas.Circle(x + random.Uniform(-size, size), y - random.Uniform(0, size), size * random.Uniform(0.2f, 0.45f),
-                        s.Lit(0xf4f8fa), 0.8f);
+        s.canvas.Circle(x + random.Uniform(-size, size), y - random.Uniform(0, size),
+                        size * random.Uniform(0.2f, 0.45f), s.Lit(0xf4f8fa), 0.8f);
 }
 
 // The light's beam fanned out by hand, for the scenes that show it turning by twilight.
@@ -72,12 +75,12 @@ void StoneWalls(Scene& s, float leftX, float rightX, float vanishX, float vanish
     Rgb stone = s.Lit(0x8a8478);
     for (float baseX : {leftX, rightX}) {
         float side = baseX < vanishX ? -1.0f : 1.0f;
-        s.canvas.Polygon({{baseX, 480}, {vanishX + side * 4, vanishY}, {vanishX + side * 4, vanishY - 3},
-                          {baseX, 480 - height}},
-                         [&](float x, float y) {
-                             float n = ValueNoise(x / 14, y / 8, s.seed + 3);
-                             return Scale(stone, (side < 0 ? 0.95f : 0.8f) * (0.75f + 0.3f * n));
-                         });
+        s.canvas.Polygon(
+            {{baseX, 480}, {vanishX + side * 4, vanishY}, {vanishX + side * 4, vanishY - 3}, {baseX, 480 - height}},
+            [&](float x, float y) {
+                float n = ValueNoise(x / 14, y / 8, s.seed + 3);
+                return Scale(stone, (side < 0 ? 0.95f : 0.8f) * (0.75f + 0.3f * n));
+            });
         s.canvas.Line(baseX, 480 - height, vanishX + side * 4, vanishY - 3, 3, Scale(stone, 1.2f));
     }
 }

@@ -20,15 +20,18 @@ void Figure(Scene& s, float x, float footY, float height, const FigureStyle& sty
     c.Line(x - u * 0.5f, footY - u * 3.5f, x - u * 0.6f, footY, u * 0.6f, dark);
     c.Line(x + u * 0.5f, footY - u * 3.5f, x + u * 0.7f, footY, u * 0.6f, dark);
     float hem = style.skirt ? u * 3.0f : u * 3.6f, flare = style.skirt ? 2.2f : 1.6f;
-    c.Polygon({{x - u * 1.1f, footY - u * 8}, {x + u * 1.1f, footY - u * 8}, {x + u * flare, footY - hem},
+    c.Polygon({{x - u * 1.1f, footY - u * 8},
+               {x + u * 1.1f, footY - u * 8},
+               {x + u * flare, footY - hem},
                {x - u * flare, footY - hem}},
               coat);
-    c.Polygon({{x + u * 0.2f * style.facing, footY - u * 8}, {x + u * 1.1f * style.facing, footY - u * 8},
-               {x + u * flare * style.facing, footY - hem}, {x + u * 0.5f * style.facing, footY - hem}},
+    c.Polygon({{x + u * 0.2f * style.facing, footY - u * 8},
+               {x + u * 1.1f * style.facing, footY - u * 8},
+               {x + u * flare * style.facing, footY - hem},
+               {x + u * 0.5f * style.facing, footY - hem}},
               Scale(coat, 0.8f));
     c.Line(x - u * 1.1f, footY - u * 7.7f, x - u * 1.5f, footY - u * 4.8f, u * 0.55f, Scale(coat, 0.9f));
-    c.Line(x + u * 1.1f, footY - u * 7.7f, x + u * 1.6f * style.facing, footY - u * 4.8f, u * 0.55f,
-           Scale(coat, 0.9f));
+    c.Line(x + u * 1.1f, footY - u * 7.7f, x + u * 1.6f * style.facing, footY - u * 4.8f, u * 0.55f, Scale(coat, 0.9f));
     c.Rect(x - u * 0.3f, footY - u * 8.5f, x + u * 0.3f, footY - u * 7.9f, skin);
     c.Circle(x, footY - u * 9.1f, u * 0.95f, skin);
     c.Ellipse(x - u * 0.15f * style.facing, footY - u * 9.55f, u * 1.0f, u * 0.6f, hair);
@@ -101,9 +104,7 @@ void Lantern(Scene& s, float x, float y, float r, uint32_t colour)
 void LanternString(Scene& s, float x0, float y0, float x1, float y1, float sag, int count, uint32_t seed)
 {
     static const uint32_t colours[] = {0xd8342c, 0xf0a030, 0xe85a3a, 0xf5d050};
-    auto at = [&](float t) {
-        return Point{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)};
-    };
+    auto at = [&](float t) { return Point{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)}; };
     for (int i = 0; i < 24; ++i) {
         Point a = at(i / 24.0f), b = at((i + 1) / 24.0f);
         s.canvas.Line(a.x, a.y, b.x, b.y, 1.2f, s.Lit(0x3a3028));
@@ -126,7 +127,9 @@ void Stall(Scene& s, float x, float baseY, float width, float height, uint32_t s
     int stripes = 6;
     for (int i = 0; i < stripes; ++i) {
         float sx = x - 6 + (width + 12) * i / stripes, sw = (width + 12) / stripes;
-        c.Polygon({{sx + 6, baseY - height - 16}, {sx + sw + 6, baseY - height - 16}, {sx + sw, baseY - height + 4},
+        c.Polygon({{sx + 6, baseY - height - 16},
+                   {sx + sw + 6, baseY - height - 16},
+                   {sx + sw, baseY - height + 4},
                    {sx, baseY - height + 4}},
                   s.Lit(i % 2 ? stripeA : stripeB));
         c.Ellipse(sx + sw / 2, baseY - height + 4, sw / 2, 5, s.Lit(i % 2 ? stripeA : stripeB));
@@ -136,7 +139,9 @@ void Stall(Scene& s, float x, float baseY, float width, float height, uint32_t s
 void Fish(Scene& s, float cx, float cy, float length, uint32_t colour, float angle)
 {
     float c = std::cos(angle), sn = std::sin(angle);
-    auto at = [&](float dx, float dy) { return Point{cx + (dx * c - dy * sn) * length, cy + (dx * sn + dy * c) * length}; };
+    auto at = [&](float dx, float dy) {
+        return Point{cx + (dx * c - dy * sn) * length, cy + (dx * sn + dy * c) * length};
+    };
     Rgb body = s.Lit(colour);
     std::vector<Point> outline;
     for (int i = 0; i <= 16; ++i) {
@@ -181,7 +186,9 @@ void Lamppost(Scene& s, float x, float baseY, float height)
     c.Line(x, baseY, x, baseY - height, height * 0.035f, iron);
     c.Rect(x - height * 0.07f, baseY - height * 1.1f, x + height * 0.07f, baseY - height * 0.96f,
            s.night || s.weather == Weather::Fog ? Hex(0xffe2a0) : s.Lit(0xd8e0e0));
-    c.Polygon({{x - height * 0.1f, baseY - height * 1.1f}, {x, baseY - height * 1.18f}, {x + height * 0.1f, baseY - height * 1.1f}},
+    c.Polygon({{x - height * 0.1f, baseY - height * 1.1f},
+               {x, baseY - height * 1.18f},
+               {x + height * 0.1f, baseY - height * 1.1f}},
               iron);
     if (s.night || s.weather == Weather::Fog || s.weather == Weather::Storm)
         c.Glow(x, baseY - height * 1.03f, height * 0.9f, Hex(0xffc870), s.night ? 0.6f : 0.35f);
