@@ -12,9 +12,16 @@ struct EpisodeRange {
 
 constexpr int EpisodeCount = 6;
 
+// clang-format off
 inline constexpr EpisodeRange EpisodeRanges[EpisodeCount] = {
-    {1, 13}, {14, 24}, {25, 35}, {36, 45}, {46, 57}, {58, 67},
+    {1, 13},
+    {14, 24},
+    {25, 35},
+    {36, 45},
+    {46, 57},
+    {58, 67},
 };
+// clang-format on
 
 constexpr int32_t TitlePictureNumber = 0;
 constexpr int32_t LastPictureNumber = EpisodeRanges[EpisodeCount - 1].last;
