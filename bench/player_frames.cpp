@@ -3,8 +3,10 @@
 //   TitleFrame: the title picture, the speed line, both button pages and a hover highlight.
 //   PageFrame:  a page picture, the text box and three lines, and the menu button.
 //   PageTurn:   button 1 on a page: the shown picture released, the next one decoded and drawn,
-//               its cue started and its lines drawn. The turns walk through a whole episode, so
-//               each frame renders lines that are not in the text cache yet, as when reading.
+//               its cue started and its lines drawn, then presented. The turns walk through a
+//               whole episode, so each frame renders lines that are not in the text cache yet,
+//               as when reading.
+//   PageTurnWithoutPresent: the same turns, the present left out of the time.
 // The video driver is the one SDL_VIDEODRIVER names (bench/run.sh starts an Xvfb and uses x11),
 // or SDL's dummy driver when there is no display. Sound always goes to the dummy driver.
 #include <benchmark/benchmark.h>
@@ -136,7 +138,9 @@ void PageFrame(benchmark::State& state)
     }
 }
 
-void PageTurn(benchmark::State& state)
+// A turn as the frame loop runs it; with `timedPresent` false the present that follows is
+// left out of the time, so the turn itself (release, decode, draw, cue) is seen apart.
+void TurnPages(benchmark::State& state, bool timedPresent)
 {
     if (!Start(state))
         return;
@@ -152,9 +156,23 @@ void PageTurn(benchmark::State& state)
         Buttons[TurnButton] = 1;
         state.ResumeTiming();
         RunScreenFrame();
+        if (!timedPresent)
+            state.PauseTiming();
         PlatformFlip();
+        if (!timedPresent)
+            state.ResumeTiming();
         Buttons[TurnButton] = 0;
     }
+}
+
+void PageTurn(benchmark::State& state)
+{
+    TurnPages(state, true);
+}
+
+void PageTurnWithoutPresent(benchmark::State& state)
+{
+    TurnPages(state, false);
 }
 
 constexpr int Repetitions = 9;
@@ -162,6 +180,7 @@ constexpr int Repetitions = 9;
 BENCHMARK(TitleFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
 BENCHMARK(PageFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
 BENCHMARK(PageTurn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
+BENCHMARK(PageTurnWithoutPresent)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
 
 }  // namespace
 

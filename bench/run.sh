@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds what the benchmarks need and prints every figure beside its reference, measured in the
 # same run, with their ratio:
-#   - page turn (release, decode, draw, cue, present) against the decoder alone on the fastest
-#     decoding of the encodings the generator chooses among, and the chosen encoding's decode;
+#   - page turn (release, decode, draw, cue), with and without its present, against the decoder
+#     alone on the fastest decoding of the encodings the generator chooses among, and the chosen
+#     encoding's decode;
 #   - CPU time of title and page frames, present included (bench_player_frames, median of 9);
 #   - the executable's size, and the time to generate every resource on two cores;
 #   - start to the first frame presented at 640x480, CPU while idle on the title screen, and
@@ -50,7 +51,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else if
 # figure name player reference unit aim
 ratio_line() {
   awk -v name="$1" -v p="$2" -v r="$3" -v unit="$4" -v aim="$5" 'BEGIN {
-    printf "   %-34s player %9s %-3s  reference %9s %-3s  ratio %s  (aim: %s)\n", name, p, unit, r, unit,
+    printf "   %-42s player %9s %-3s  reference %9s %-3s  ratio %s  (aim: %s)\n", name, p, unit, r, unit,
       (r + 0 > 0 ? sprintf("%.2f", p / r) : "n/a"), aim }'
 }
 
@@ -116,7 +117,8 @@ for id in 2115 115; do
   size=$([ "$id" = 2115 ] && echo 1280x960 || echo 640x480)
   mode=$([ "$id" = 2115 ] && echo 2 || echo 0)
   ratio_line "decode, chosen encoding, $size" "$chosen" "$fastest" ms "the fastest candidate's time"
-  ratio_line "page turn, $size" "$(frame_ms PageTurn "$mode")" "$fastest" ms "1.2"
+  ratio_line "page turn, $size, present included" "$(frame_ms PageTurn "$mode")" "$fastest" ms "1.2"
+  ratio_line "page turn, $size, without present" "$(frame_ms PageTurnWithoutPresent "$mode")" "$fastest" ms "1.2"
 done
 echo "   decode times (ms); encoding -1 is the catalogue's, 0 to 3 no filter and Sub/Up at levels 6, then 9:"
 awk -F, '/_median/ && /Decode/ { printf "     %-24s %8.3f\n", $1, $4 }' "$work/decode.csv"

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform.h"
 
 namespace {
@@ -46,6 +50,35 @@ uint32_t Blend(const BlendSource& source, uint32_t target)
     return redBlue | green;
 }
 
+// Blends one source colour over `count` pixels. With SSE2 four pixels go at a time, each
+// channel in a 16-bit lane with the same arithmetic as Blend: every sum stays below 65536.
+void BlendSpan(uint32_t* pixels, int64_t count, uint32_t source, uint32_t weight)
+{
+    const BlendSource blend = PrepareBlend(source, weight);
+    int64_t x = 0;
+#if defined(__SSE2__)
+    const auto share = [&](int shift) { return static_cast<short>(((source >> shift) & 0xFFu) * weight + 0x7Fu); };
+    const __m128i sourceShare = _mm_setr_epi16(share(0), share(8), share(16), 0, share(0), share(8), share(16), 0);
+    const __m128i targetWeight = _mm_set1_epi16(static_cast<short>(255u - weight));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i colour = _mm_set1_epi32(0xFFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    const auto mix = [&](__m128i target) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(target, targetWeight), sourceShare);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(sum, one), _mm_srli_epi16(sum, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        const __m128i mixed =
+            _mm_packus_epi16(mix(_mm_unpacklo_epi8(target, zero)), mix(_mm_unpackhi_epi8(target, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), _mm_and_si128(mixed, colour));
+    }
+#endif
+    for (; x < count; ++x) {
+        pixels[x] = Blend(blend, pixels[x]);
+    }
+}
+
 uint32_t Weight()
 {
     return blendMode == PlatformBlendAlpha ? static_cast<uint32_t>(blendWeight) : 255u;
@@ -77,15 +110,12 @@ void FillClipped(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int color)
         return;
     }
     const uint32_t source = static_cast<uint32_t>(color) & 0xFFFFFFu;
-    const BlendSource blend = PrepareBlend(source, weight);
     for (int64_t y = area.top; y < area.bottom; ++y) {
         uint32_t* row = Row(y);
         if (weight == 255u) {
             std::fill(row + area.left, row + area.right, source);
-            continue;
-        }
-        for (int64_t x = area.left; x < area.right; ++x) {
-            row[x] = Blend(blend, row[x]);
+        } else {
+            BlendSpan(row + area.left, area.right - area.left, source, weight);
         }
     }
 }

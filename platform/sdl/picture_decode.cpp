@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -24,12 +25,19 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // RGB (3 bytes a pixel) or grey (1) read from `from` into XRGB8888 at `to`. They may be the
 // same row of the surface, the samples at its end: each write lands at or before bytes
-// already read.
+// already read. An RGB pixel is read as one 4-byte word whose byte swap puts red, green and
+// blue in place; the last pixel is read byte by byte, as its word would run past the row.
 void WidenRow(const uint8_t* from, uint8_t* to, uint32_t width, int bytesPerPixel)
 {
     auto* pixels = reinterpret_cast<uint32_t*>(to);
     if (bytesPerPixel == 3) {
-        for (uint32_t x = 0; x < width; ++x, from += 3) {
+        uint32_t x = 0;
+        for (; x + 1 < width; ++x, from += 3) {
+            uint32_t word;
+            std::memcpy(&word, from, sizeof word);
+            pixels[x] = 0xFF000000u | SDL_SwapBE32(word) >> 8;
+        }
+        if (x < width) {
             pixels[x] = 0xFF000000u | uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
         }
     } else {
@@ -77,6 +85,25 @@ int DecodeThroughRgb(spng_ctx* png, SDL_Surface* surface)
     return result;
 }
 
+// A surface whose pixels are left as they come: every one of them is decoded over, so the
+// clearing SDL_CreateRGBSurfaceWithFormat does would be a whole extra pass. The surface owns
+// its pixels and frees them with itself.
+SDL_Surface* NewSurface(uint32_t width, uint32_t height)
+{
+    void* pixels = SDL_malloc(size_t{width} * height * 4);
+    SDL_Surface* surface = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(width),
+                                                                      static_cast<int>(height), 32,
+                                                                      static_cast<int>(width * 4),
+                                                                      SDL_PIXELFORMAT_XRGB8888)
+                                  : nullptr;
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~SDL_PREALLOC;
+    return surface;
+}
+
 // Decodes into `surface`: 0, a libspng error, or -1 with *why set.
 int ReadPicture(const unsigned char* bytes, size_t size, Surface& surface, const char** why)
 {
@@ -96,8 +123,7 @@ int ReadPicture(const unsigned char* bytes, size_t size, Surface& surface, const
     if (result != 0) {
         return result;
     }
-    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width), static_cast<int>(header.height), 32,
-                                                 SDL_PIXELFORMAT_XRGB8888));
+    surface.reset(NewSurface(header.width, header.height));
     if (!surface) {
         *why = "out of memory";
         return -1;

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -74,12 +75,37 @@ int PlatformLoadPictureResource(int id, const char* type)
     return handle;
 }
 
+namespace {
+
+// An opaque, unblended picture in the canvas's own format: its visible rows copied as they
+// are, the bytes SDL's blit would write. SDL's copy streams past the cache, so the text box
+// blended over the picture next would read the canvas back from memory.
+void CopyOpaque(SDL_Surface* source, SDL_Surface* canvas, int x, int y)
+{
+    const SDL_Rect placed{x, y, source->w, source->h};
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&placed, &whole, &shown))
+        return;
+    const auto* from = static_cast<const uint8_t*>(source->pixels) + (shown.y - y) * source->pitch + (shown.x - x) * 4;
+    auto* to = static_cast<uint8_t*>(canvas->pixels) + shown.y * canvas->pitch + shown.x * 4;
+    for (int row = 0; row < shown.h; ++row, from += source->pitch, to += canvas->pitch)
+        std::memcpy(to, from, size_t(shown.w) * 4);
+}
+
+}  // namespace
+
 int PlatformDrawPicture(int x, int y, int picture, int transparent)
 {
     SDL_Surface* canvas = LayerCanvas();
     SDL_Surface* source = LivePicture(picture);
     if (!canvas || !source)
         return -1;
+    if (!transparent && LayerBlendMode() != PlatformBlendAlpha && source->format->format == canvas->format->format &&
+        source->format->BytesPerPixel == 4) {
+        CopyOpaque(source, canvas, x, y);
+        return 0;
+    }
     // Transparent drawing leaves out the black pixels; the blend in force applies as to boxes.
     SDL_SetColorKey(source, transparent ? SDL_TRUE : SDL_FALSE, 0);
     if (LayerBlendMode() == PlatformBlendAlpha) {

@@ -75,6 +75,35 @@ TEST_F(CanvasTest, BlendAtWeight128MixesEachChannelWithinHalfAStep)
     }
 }
 
+// A wide blended box over a row holding every channel value: each pixel, four at a time or
+// one by one at the row's end, is (source * w + target * (255 - w) + 127) / 255 per channel.
+TEST_F(CanvasTest, WideBlendedBoxMixesEveryChannelValueExactly)
+{
+    constexpr int Width = 259;  // not a multiple of four
+    for (const uint32_t source : {0x000000u, 0xFFFFFFu, 0x3C9A05u}) {
+        for (const int weight : {1, 77, 128, 254}) {
+            PlatformSetBlend(PlatformBlendNone, 0);
+            for (int x = 0; x < Width; ++x) {
+                PlatformDrawPixel(x, 0, (x & 0xFF) << 16 | (255 - (x & 0xFF)) << 8 | ((x * 7) & 0xFF));
+            }
+            PlatformSetBlend(PlatformBlendAlpha, weight);
+            PlatformDrawBox(0, 0, Width, 1, static_cast<int>(source), 1);
+            for (int x = 0; x < Width; ++x) {
+                const uint32_t target = static_cast<uint32_t>((x & 0xFF) << 16 | (255 - (x & 0xFF)) << 8 | ((x * 7) & 0xFF));
+                uint32_t expected = 0;
+                for (int shift : {16, 8, 0}) {
+                    const uint32_t mixed = (((source >> shift) & 0xFF) * weight +
+                                            ((target >> shift) & 0xFF) * (255 - weight) + 127) / 255;
+                    expected |= mixed << shift;
+                }
+                ASSERT_EQ(Pixel(x, 0), expected)
+                    << std::hex << "source " << source << " over " << target << std::dec << ", weight " << weight
+                    << ", x " << x;
+            }
+        }
+    }
+}
+
 TEST_F(CanvasTest, BlendedOutlineAndPixelsAreBlendedOnceEach)
 {
     PlatformClear(0);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "canvas_surface.h"
 #include "catalogue.h"
 #include "common/missing_pictures.h"
 #include "headless_layer.h"
@@ -98,6 +101,37 @@ TEST_F(PictureLayer, DrawsAPictureUnscaledAtItsPlaceAndClipped)
     EXPECT_EQ(Pixel(539, 479), SurfacePixel(expected.get(), 639, 429));
     EXPECT_EQ(Pixel(0, 49), 0x00FF00u);
     EXPECT_EQ(Pixel(540, 100), 0x00FF00u) << "right of the shifted picture";
+    PlatformReleasePicture(picture, 0);
+}
+
+// Opaque drawing copies rows itself: at every placement, on or partly off the canvas or
+// wholly outside it, the canvas holds the very bytes SDL's blit writes.
+TEST_F(PictureLayer, OpaqueDrawingWritesTheBytesOfSdlsBlitAtAnyPlace)
+{
+    const int picture = PlatformLoadPictureResource(118, "CG");
+    ASSERT_GT(picture, 0) << ReadLog();
+    SurfacePointer source = DecodeResource(118);
+    ASSERT_NE(source, nullptr);
+    SDL_Surface* canvas = LayerCanvas();
+    ASSERT_NE(canvas, nullptr);
+    SurfacePointer expected(SDL_CreateRGBSurfaceWithFormat(0, canvas->w, canvas->h, 32, canvas->format->format),
+                            SDL_FreeSurface);
+    ASSERT_NE(expected, nullptr);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    for (auto [x, y] : {std::pair{0, 0}, {-100, 50}, {37, -61}, {600, 470}, {-640, 0}, {0, 480}, {-3, -3}}) {
+        PlatformDrawBox(0, 0, canvas->w, canvas->h, PlatformColor(0, 255, 0), 1);
+        ASSERT_EQ(SDL_BlitSurface(canvas, nullptr, expected.get(), nullptr), 0);
+        SDL_Rect where{x, y, 0, 0};
+        ASSERT_EQ(SDL_BlitSurface(source.get(), nullptr, expected.get(), &where), 0);
+        ASSERT_EQ(PlatformDrawPicture(x, y, picture, 0), 0);
+        for (int row = 0; row < canvas->h; ++row) {
+            ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(canvas->pixels) + row * canvas->pitch,
+                                  static_cast<const uint8_t*>(expected->pixels) + row * expected->pitch,
+                                  size_t(canvas->w) * 4),
+                      0)
+                << "drawn at " << x << "," << y << ", row " << row;
+        }
+    }
     PlatformReleasePicture(picture, 0);
 }
 
