@@ -91,11 +91,10 @@ int DecodeThroughRgb(spng_ctx* png, SDL_Surface* surface)
 SDL_Surface* NewSurface(uint32_t width, uint32_t height)
 {
     void* pixels = SDL_malloc(size_t{width} * height * 4);
-    SDL_Surface* surface = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(width),
-                                                                      static_cast<int>(height), 32,
-                                                                      static_cast<int>(width * 4),
-                                                                      SDL_PIXELFORMAT_XRGB8888)
-                                  : nullptr;
+    SDL_Surface* surface =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(width), static_cast<int>(height), 32,
+                                                    static_cast<int>(width * 4), SDL_PIXELFORMAT_XRGB8888)
+               : nullptr;
     if (!surface) {
         SDL_free(pixels);
         return nullptr;

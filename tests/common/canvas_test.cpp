@@ -89,16 +89,16 @@ TEST_F(CanvasTest, WideBlendedBoxMixesEveryChannelValueExactly)
             PlatformSetBlend(PlatformBlendAlpha, weight);
             PlatformDrawBox(0, 0, Width, 1, static_cast<int>(source), 1);
             for (int x = 0; x < Width; ++x) {
-                const uint32_t target = static_cast<uint32_t>((x & 0xFF) << 16 | (255 - (x & 0xFF)) << 8 | ((x * 7) & 0xFF));
+                const uint32_t target =
+                    static_cast<uint32_t>((x & 0xFF) << 16 | (255 - (x & 0xFF)) << 8 | ((x * 7) & 0xFF));
                 uint32_t expected = 0;
                 for (int shift : {16, 8, 0}) {
-                    const uint32_t mixed = (((source >> shift) & 0xFF) * weight +
-                                            ((target >> shift) & 0xFF) * (255 - weight) + 127) / 255;
+                    const uint32_t mixed =
+                        (((source >> shift) & 0xFF) * weight + ((target >> shift) & 0xFF) * (255 - weight) + 127) / 255;
                     expected |= mixed << shift;
                 }
-                ASSERT_EQ(Pixel(x, 0), expected)
-                    << std::hex << "source " << source << " over " << target << std::dec << ", weight " << weight
-                    << ", x " << x;
+                ASSERT_EQ(Pixel(x, 0), expected) << std::hex << "source " << source << " over " << target << std::dec
+                                                 << ", weight " << weight << ", x " << x;
             }
         }
     }
