@@ -138,7 +138,7 @@ for mode in 0 1 2; do
     for group in "0 13" "14 24" "25 35" "36 45" "46 57" "58 67"; do jobs+=("pictures $mode $state $group"); done
   done
 done
-jobs+=("sounds")
+jobs+=("sounds" "icon")
 start=$(date +%s.%N)
 printf '%s\n' "${jobs[@]}" | taskset -c 0,1 xargs -P 2 -L 1 "$generator" "$work/generated"
 awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "   generation on two cores (taskset -c 0,1): %.1f s\n", e - s }'
