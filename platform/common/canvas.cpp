@@ -127,8 +127,9 @@ bool CanvasStart(int width, int height, void* pixels, int pitch)
     if (width <= 0 || height <= 0) {
         return false;
     }
-    if (!pixels) {
-        ownPixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    const bool lent = pixels != nullptr;
+    if (!lent) {
+        ownPixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);  // black already
         pixels = ownPixels.data();
         pitch = width * 4;
     }
@@ -136,7 +137,9 @@ bool CanvasStart(int width, int height, void* pixels, int pitch)
     started = true;
     blendMode = PlatformBlendNone;
     blendWeight = 255;
-    PlatformClear(0);
+    if (lent) {
+        PlatformClear(0);
+    }
     return true;
 }
 

@@ -22,16 +22,6 @@ SDL_Surface* LayerCanvas()
     return surface;
 }
 
-int LayerBlendMode()
-{
-    return CanvasBlendMode();
-}
-
-int LayerBlendWeight()
-{
-    return CanvasBlendWeight();
-}
-
 bool CanvasCreate(int width, int height, void* pixels, int pitch)
 {
     if (!CanvasStart(width, height, pixels, pitch)) {

@@ -13,7 +13,3 @@ bool CanvasTakeChanges();
 // The 32-bit drawing canvas (SDL_PIXELFORMAT_XRGB8888) of the drawing size; null before
 // PlatformInit and after PlatformEnd.
 SDL_Surface* LayerCanvas();
-
-// The blend in force: PlatformBlendNone, or PlatformBlendAlpha with a weight of 0..255.
-int LayerBlendMode();
-int LayerBlendWeight();

@@ -17,12 +17,10 @@
 namespace {
 
 static_assert(SDL_NUM_SCANCODES <= HeldKeyCount);
-using HeldState = HeldInput;
-
-HeldState live;
-HeldState pressed;  // pressed since the last frame was taken
-HeldState modal;    // pressed while a modal box ran, not held for the player until let go
-HeldState frame;
+HeldInput live;
+HeldInput pressed;  // pressed since the last frame was taken
+HeldInput modal;    // pressed while a modal box ran, not held for the player until let go
+HeldInput frame;
 int liveX = 0, liveY = 0;  // window pixels
 int frameX = 0, frameY = 0;
 int wheelCount = 0;
@@ -51,7 +49,7 @@ int MouseBit(Uint8 button)
 }
 
 // A press counts for the player, or, while a modal box runs, belongs to the box.
-HeldState& PressesOwner()
+HeldInput& PressesOwner()
 {
     return modalRunning ? modal : pressed;
 }
@@ -142,10 +140,8 @@ int PlatformKeyDown(int key)
 
 int PlatformPadState(int device)
 {
-    uint32_t buttons = 0;
-    if (!JoystickFrameButtons(0, &buttons)) {
-        buttons = 0;
-    }
+    uint32_t buttons = 0;  // stays 0 without a joystick
+    JoystickFrameButtons(0, &buttons);
     return HeldPadState(frame, device, PadKeys, buttons);
 }
 

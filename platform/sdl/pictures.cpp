@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "canvas.h"
 #include "canvas_surface.h"
 #include "catalogue.h"
 #include "log.h"
@@ -101,16 +102,16 @@ int PlatformDrawPicture(int x, int y, int picture, int transparent)
     SDL_Surface* source = LivePicture(picture);
     if (!canvas || !source)
         return -1;
-    if (!transparent && LayerBlendMode() != PlatformBlendAlpha && source->format->format == canvas->format->format &&
+    if (!transparent && CanvasBlendMode() != PlatformBlendAlpha && source->format->format == canvas->format->format &&
         source->format->BytesPerPixel == 4) {
         CopyOpaque(source, canvas, x, y);
         return 0;
     }
     // Transparent drawing leaves out the black pixels; the blend in force applies as to boxes.
     SDL_SetColorKey(source, transparent ? SDL_TRUE : SDL_FALSE, 0);
-    if (LayerBlendMode() == PlatformBlendAlpha) {
+    if (CanvasBlendMode() == PlatformBlendAlpha) {
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(LayerBlendWeight()));
+        SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(CanvasBlendWeight()));
     } else {
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
         SDL_SetSurfaceAlphaMod(source, 255);

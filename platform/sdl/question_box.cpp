@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "canvas.h"
 #include "canvas_surface.h"
 #include "input.h"
 #include "joystick.h"
@@ -201,8 +202,8 @@ int MessageBoxA(void*, const char* text, const char* caption, uint32_t flags)
         LayerLog("Question box: cannot keep the canvas: %s", SDL_GetError());
         return 0;
     }
-    const int blendMode = LayerBlendMode();
-    const int blendWeight = LayerBlendWeight();
+    const int blendMode = CanvasBlendMode();
+    const int blendWeight = CanvasBlendWeight();
     PlatformSetBlend(PlatformBlendNone, 0);
 
     const QuestionBoxLayout layout = LayOutQuestionBox(text);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "canvas.h"
 #include "canvas_surface.h"
 #include "headless_layer.h"
 #include "question_box.h"
@@ -121,8 +122,8 @@ TEST_F(QuestionBoxTest, TheBoxWaitsForItsAnswerOverThePictureAndTakesNothingAway
     EXPECT_NE(shownPixels[static_cast<size_t>(middle.y * pitch + middle.x)], 0x336699u) << "no box was shown";
     EXPECT_EQ(shownPixels[0], before[0]) << "the box covers the whole picture";
     EXPECT_TRUE(before == std::vector<uint32_t>(pixels, pixels + pitch * LayerCanvas()->h)) << "canvas not restored";
-    EXPECT_EQ(LayerBlendMode(), PlatformBlendAlpha);
-    EXPECT_EQ(LayerBlendWeight(), 77);
+    EXPECT_EQ(CanvasBlendMode(), PlatformBlendAlpha);
+    EXPECT_EQ(CanvasBlendWeight(), 77);
 }
 
 bool Within(const SDL_Rect& part, const SDL_Rect& whole)
