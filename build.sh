@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libfreetype-dev libpng-dev zlib1g-dev libdeflate-dev libspng-dev
+  libsdl2-dev libx11-dev libsdl2-ttf-dev libfontconfig-dev libfreetype-dev libpng-dev zlib1g-dev libdeflate-dev libspng-dev
   fonts-ipafont-gothic
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev

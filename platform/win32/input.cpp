@@ -22,11 +22,9 @@ constexpr int KeyCount = 512;  // 8-bit scan codes, twice: plain and extended
 static_assert(KeyCount <= HeldKeyCount);
 constexpr int EscapeKey = 0x01;
 
-using HeldState = HeldInput;
-
-HeldState live;
-HeldState pressed;  // pressed since the last frame was taken
-HeldState frame;
+HeldInput live;
+HeldInput pressed;  // pressed since the last frame was taken
+HeldInput frame;
 int liveX = 0, liveY = 0;
 int frameX = 0, frameY = 0;
 int wheelCount = 0;

@@ -249,11 +249,8 @@ class SoakTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const std::string runtime = folder_.path() + "/runtime";
-        std::filesystem::create_directory(runtime);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        UseHeadlessDrivers();
+        UsePrivateRuntimeFolder(folder_);
         LayerSetInputHook(OnInput);
         LayerSetSleepSkipped(true);
     }
