@@ -1,4 +1,4 @@
-// "Option.Dat" in the working folder as bytes, for the options-file tests of both layers.
+// "Option.Dat" (or another file) in the working folder as bytes, for the options-file tests of both layers.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
@@ -24,16 +25,16 @@ inline Bytes FileBytes(std::initializer_list<int32_t> fields)
 
 inline const Bytes DefaultFile = FileBytes({0, 0, 0, 0, 0, 0, 0, 0, 1000});
 
-inline void WriteFile(const Bytes& bytes)
+inline void WriteFile(const Bytes& bytes, const std::string& path = "Option.Dat")
 {
-    std::ofstream("Option.Dat", std::ios::binary)
+    std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Null when there is no file.
-inline std::optional<Bytes> ReadFile()
+inline std::optional<Bytes> ReadFile(const std::string& path = "Option.Dat")
 {
-    std::ifstream in("Option.Dat", std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), {});

@@ -13,6 +13,7 @@
 
 #include "case_names.h"
 #include "fake_platform.h"
+#include "options_file_bytes.h"
 #include "platform.h"
 #include "player.h"
 #include "player_state.h"
@@ -355,8 +356,7 @@ TEST_P(SizeQuestionTest, YesStoresSavesAndEnds)
     EXPECT_EQ(CallsTo("MessageBoxA"), Calls{SizeQuestionCall});
     EXPECT_EQ(Options.sizeMode, GetParam().mode);
     EXPECT_EQ(QuitRequested, 1);
-    std::ifstream file("Option.Dat", std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Bytes bytes = ReadFile().value_or(Bytes{});
     ASSERT_EQ(bytes.size(), 36u);
     EXPECT_EQ(bytes[0], GetParam().mode);
     EXPECT_EQ(bytes[1] | bytes[2] | bytes[3], 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "options_file_bytes.h"
 #include "platform.h"
 #include "player_state.h"
 #include "temp_folder.h"
@@ -17,14 +18,13 @@ using Calls = std::vector<std::string>;
 
 void WriteSizeMode(int32_t mode)
 {
-    const int32_t fields[9] = {mode, 0, 0, 0, 0, 0, 0, 0, 1000};
-    std::ofstream("Option.Dat", std::ios::binary).write(reinterpret_cast<const char*>(fields), sizeof fields);
+    WriteFile(FileBytes({mode, 0, 0, 0, 0, 0, 0, 0, 1000}));
 }
 
-std::vector<char> OptionFile()
+// Empty when there is no file.
+Bytes OptionFile()
 {
-    std::ifstream in("Option.Dat", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return ReadFile().value_or(Bytes{});
 }
 
 class StartupTest : public ::testing::Test {
@@ -99,7 +99,7 @@ TEST_F(StartupTest, StartsRunsOneQuitAndShutsDownInOrder)
 TEST_F(StartupTest, FailedInitEndsWithMinusOneAndTouchesNothing)
 {
     WriteSizeMode(2);
-    const std::vector<char> before = OptionFile();
+    const Bytes before = OptionFile();
     Fake.initResult = -1;
 
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), -1);

@@ -18,12 +18,11 @@
 #include <vector>
 
 #include "options_file.h"
+#include "options_file_bytes.h"
 #include "platform.h"
 #include "temp_folder.h"
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 const Bytes OldContent(40, 0x11);  // longer than a record: a rewrite must cut it to 36
 const Bytes NewContent = [] {
@@ -32,18 +31,6 @@ const Bytes NewContent = [] {
         bytes[i] = static_cast<unsigned char>(i + 1);
     return bytes;
 }();
-
-void WriteFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 int Save()
 {
@@ -101,7 +88,7 @@ class LockErrorTest : public PosixOptionsFileTest, public ::testing::WithParamIn
 
 TEST_P(LockErrorTest, OnlyWouldBlockMeansHeld)
 {
-    WriteFile("Option.Dat", OldContent);
+    WriteFile(OldContent);
     lockError = GetParam().error;
     OptionsFileSetLockFunction(FailingLock);
 
@@ -111,12 +98,12 @@ TEST_P(LockErrorTest, OnlyWouldBlockMeansHeld)
     if (GetParam().heldByAnother) {
         EXPECT_EQ(read, -1);
         EXPECT_NE(saved, 0);
-        EXPECT_EQ(ReadFile("Option.Dat"), OldContent);
+        EXPECT_EQ(ReadFile(), OldContent);
     } else {
         EXPECT_EQ(read, 36);
         EXPECT_EQ(bytes, Bytes(OldContent.begin(), OldContent.begin() + 36));
         EXPECT_EQ(saved, 0);
-        EXPECT_EQ(ReadFile("Option.Dat"), NewContent);
+        EXPECT_EQ(ReadFile(), NewContent);
     }
 }
 
@@ -128,24 +115,24 @@ INSTANTIATE_TEST_SUITE_P(Errors, LockErrorTest,
 
 TEST_F(PosixOptionsFileTest, FolderThatTakesNoNewFileGetsTheWritableFileRewrittenInPlace)
 {
-    WriteFile("Option.Dat", OldContent);
+    WriteFile(OldContent);
     const ino_t before = Status("Option.Dat").st_ino;
     chmod(".", 0555);
     EXPECT_EQ(Save(), 0);
     chmod(".", 0755);
-    EXPECT_EQ(ReadFile("Option.Dat"), NewContent);
+    EXPECT_EQ(ReadFile(), NewContent);
     EXPECT_EQ(Status("Option.Dat").st_ino, before);
     EXPECT_EQ(Entries("."), std::set<std::string>{"Option.Dat"});
 }
 
 TEST_F(PosixOptionsFileTest, FolderThatTakesNoNewFileAndAReadOnlyFileGetNothing)
 {
-    WriteFile("Option.Dat", OldContent);
+    WriteFile(OldContent);
     chmod("Option.Dat", 0444);
     chmod(".", 0555);
     EXPECT_NE(Save(), 0);
     chmod(".", 0755);
-    EXPECT_EQ(ReadFile("Option.Dat"), OldContent);
+    EXPECT_EQ(ReadFile(), OldContent);
 }
 
 struct ModeCase {
@@ -163,13 +150,13 @@ class KeptModeTest : public PosixOptionsFileTest, public ::testing::WithParamInt
 TEST_P(KeptModeTest, SaveKeepsTheOldFilesMode)
 {
     const mode_t previousMask = umask(022);
-    WriteFile("Option.Dat", OldContent);
+    WriteFile(OldContent);
     chmod("Option.Dat", GetParam().mode);
     const int saved = Save();
     umask(previousMask);
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(Status("Option.Dat").st_mode & 07777, GetParam().mode);
-    EXPECT_EQ(ReadFile("Option.Dat"), NewContent);
+    EXPECT_EQ(ReadFile(), NewContent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KeptModeTest,
@@ -190,7 +177,7 @@ TEST_F(PosixOptionsFileTest, SaveKeepsTheOldFilesOwnerWherePermitted)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another user";
-    WriteFile("Option.Dat", OldContent);
+    WriteFile(OldContent);
     ASSERT_EQ(chown("Option.Dat", 4242, 4343), 0);
     EXPECT_EQ(Save(), 0);
     EXPECT_EQ(Status("Option.Dat").st_uid, 4242u);
@@ -202,7 +189,7 @@ TEST_F(PosixOptionsFileTest, SaveKeepsTheOldFilesOwnerWherePermitted)
 TEST_F(PosixOptionsFileTest, ALinkKeepsPointingAtItsTargetWhichIsReplaced)
 {
     std::filesystem::create_directory("store");
-    WriteFile("store/options", OldContent);
+    WriteFile(OldContent, "store/options");
     const ino_t before = Status("store/options").st_ino;
     std::filesystem::create_symlink("store/options", "Option.Dat");
     chmod(".", 0555);
@@ -239,13 +226,13 @@ TEST_F(PosixOptionsFileTest, StaleTemporariesOfExactlyThePatternAreRemoved)
                                            "Option.Dat.a1_2c3", "Option.Dat-a1B2c3", "Other.Dat.a1B2c3",
                                            "option.dat.a1B2c3"};
     for (const auto& name : stale)
-        WriteFile(name, OldContent);
+        WriteFile(OldContent, name);
     for (const auto& name : kept)
-        WriteFile(name, OldContent);
+        WriteFile(OldContent, name);
     std::filesystem::create_directory("Option.Dat.folder");
     std::filesystem::create_symlink("Option.Dat", "Option.Dat.linked");
     // One that a save in progress holds is not stale.
-    WriteFile("Option.Dat.saving", OldContent);
+    WriteFile(OldContent, "Option.Dat.saving");
     const int saving = open("Option.Dat.saving", O_RDONLY);
     ASSERT_EQ(flock(saving, LOCK_EX), 0);
 
@@ -262,9 +249,9 @@ TEST_F(PosixOptionsFileTest, StaleTemporariesOfExactlyThePatternAreRemoved)
 TEST_F(PosixOptionsFileTest, StaleTemporariesLieBesideALinksTarget)
 {
     std::filesystem::create_directory("store");
-    WriteFile("store/options", OldContent);
-    WriteFile("store/options.Ab12Cd", OldContent);
-    WriteFile("Option.Dat.Ab12Cd", OldContent);
+    WriteFile(OldContent, "store/options");
+    WriteFile(OldContent, "store/options.Ab12Cd");
+    WriteFile(OldContent, "Option.Dat.Ab12Cd");
     std::filesystem::create_symlink("store/options", "Option.Dat");
     Bytes bytes;
     Read(bytes);
