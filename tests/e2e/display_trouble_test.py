@@ -11,8 +11,7 @@ import unittest
 import harness
 
 EXECUTABLE = os.environ.get("MARROWICK_EXECUTABLE", "")
-MUSIC_OFF = (580, 340)  # buttons of the title screen at 640x480
-SIZE_960 = (155, 10)
+MUSIC_OFF, SIZE_960 = harness.MUSIC_OFF, harness.SIZE_960
 
 
 class SilentXServer:

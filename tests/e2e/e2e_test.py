@@ -11,24 +11,8 @@ import harness
 
 EXECUTABLE = os.environ.get("MARROWICK_EXECUTABLE", "")
 DUMP_TOOL = os.environ.get("MARROWICK_DUMP_RESOURCE", "")
-CAPTION = "Marrowick 体験版 Ver1.0"
-DEFAULT_OPTIONS = bytes(32) + bytes([0xE8, 0x03, 0, 0])
-
-
-def centre(left, top, right, bottom, factor=1.0):
-    return int((left + right) / 2 * factor), int((top + bottom) / 2 * factor)
-
-
-# Buttons of the title screen at 640x480.
-MUSIC_ON = centre(440, 330, 530, 350)
-MUSIC_OFF = centre(535, 330, 625, 350)
-AUTOMATIC = centre(535, 380, 625, 400)
-FASTER = centre(535, 405, 578, 425)
-END = centre(440, 405, 530, 425)
-SIZE_960 = centre(105, 0, 205, 20)
-FIRST_EPISODE = centre(20, 305, 100, 325)
-SECOND_EPISODE = centre(105, 305, 185, 325)
-MENU = centre(540, 0, 640, 20)
+from harness import (AUTOMATIC, CAPTION, DEFAULT_OPTIONS, END, FASTER, FIRST_EPISODE, MENU, MUSIC_OFF, MUSIC_ON,
+                     SECOND_EPISODE, SIZE_960)
 
 
 def blend(under, over, weight=128):

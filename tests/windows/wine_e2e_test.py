@@ -13,17 +13,8 @@ from wine_harness import harness
 
 EXECUTABLE = os.environ.get("MARROWICK_EXECUTABLE", "")
 SESSION = os.environ.get("MARROWICK_WINE_SESSION", "")
-CAPTION = "Marrowick 体験版 Ver1.0"
-DEFAULT_OPTIONS = bytes(32) + bytes([0xE8, 0x03, 0, 0])
-
-
-def centre(left, top, right, bottom):
-    return (left + right) // 2, (top + bottom) // 2
-
-
-# Buttons of the title screen at 640x480.
-MUSIC_OFF = centre(535, 330, 625, 350)
-FIRST_EPISODE = centre(20, 305, 100, 325)
+CAPTION, DEFAULT_OPTIONS = harness.CAPTION, harness.DEFAULT_OPTIONS
+MUSIC_OFF, FIRST_EPISODE = harness.MUSIC_OFF, harness.FIRST_EPISODE
 
 
 def text_box(image):
