@@ -1,21 +1,20 @@
 // Pictures decoded by the Windows Imaging Component from the program's "CG" resources.
 #include "missing_pictures.h"
 #include "pictures.h"
+#include "pixel_hash.h"
 #include "reference.h"
 #include "win32_layer.h"
 
 namespace {
 
-// FNV-1a over every canvas pixel's 0x00RRGGBB, as png_reference takes it of libpng's pixels.
+// Every canvas pixel hashed as png_reference hashes libpng's pixels.
 uint64_t CanvasHash()
 {
     const CanvasPixels* canvas = CurrentCanvas();
-    uint64_t hash = 0xCBF29CE484222325u;
+    uint64_t hash = PixelHashStart;
     for (int y = 0; y < canvas->height; ++y) {
         for (int x = 0; x < canvas->width; ++x) {
-            for (int b = 0; b < 4; ++b) {
-                hash = (hash ^ ((Pixel(x, y) >> (8 * b)) & 0xFF)) * 0x100000001B3u;
-            }
+            hash = HashPixel(hash, Pixel(x, y));
         }
     }
     return hash;

@@ -14,6 +14,8 @@
 #include <iterator>
 #include <vector>
 
+#include "pixel_hash.h"
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -67,11 +69,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", argv[1], image.message);
         return 1;
     }
-    // FNV-1a over every pixel's 0x00RRGGBB, four bytes each, low byte first.
-    uint64_t hash = 0xCBF29CE484222325u;
+    uint64_t hash = PixelHashStart;
     for (uint32_t pixel : pixels)
-        for (int b = 0; b < 4; ++b)
-            hash = (hash ^ (((pixel & 0xFFFFFFu) >> (8 * b)) & 0xFF)) * 0x100000001B3u;
+        hash = HashPixel(hash, pixel);
     FILE* header = std::fopen(argv[2], "w");
     if (!header)
         return 1;
