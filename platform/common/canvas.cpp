@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "canvas_frames.h"
 #include "platform.h"
 
 namespace {
@@ -79,9 +80,9 @@ void BlendSpan(uint32_t* pixels, int64_t count, uint32_t source, uint32_t weight
     }
 }
 
-uint32_t Weight()
+int Weight()
 {
-    return blendMode == PlatformBlendAlpha ? static_cast<uint32_t>(blendWeight) : 255u;
+    return blendMode == PlatformBlendAlpha ? blendWeight : 255;
 }
 
 uint32_t* Row(int64_t y)
@@ -101,11 +102,10 @@ bool Clip(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Area* area)
     return started && area->left < area->right && area->top < area->bottom;
 }
 
-// Fills the pixels x1..x2-1, y1..y2-1 under the blend in force.
-void FillClipped(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int color)
+// Fills the pixels x1..x2-1, y1..y2-1 with the blend weight (255: opaque).
+void FillClipped(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int color, uint32_t weight)
 {
     Area area;
-    const uint32_t weight = Weight();
     if (!Clip(x1, y1, x2, y2, &area) || weight == 0u) {
         return;
     }
@@ -118,6 +118,34 @@ void FillClipped(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int color)
             BlendSpan(row + area.left, area.right - area.left, source, weight);
         }
     }
+}
+
+// The one-pixel outline of the rectangle, each pixel drawn once so a blend stays even.
+void OutlineClipped(int64_t left, int64_t top, int64_t right, int64_t bottom, int color, uint32_t weight)
+{
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    FillClipped(left, top, right, top + 1, color, weight);
+    if (bottom - top > 1) {
+        FillClipped(left, bottom - 1, right, bottom, color, weight);
+    }
+    FillClipped(left, top + 1, left + 1, bottom - 1, color, weight);
+    if (right - left > 1) {
+        FillClipped(right - 1, top + 1, right, bottom - 1, color, weight);
+    }
+}
+
+void ClearPixels()
+{
+    for (int y = 0; y < canvas.height; ++y) {
+        std::fill(Row(y), Row(y) + canvas.width, 0u);
+    }
+}
+
+CanvasDrawing BoxDrawing(CanvasDrawingKind kind, int x1, int y1, int x2, int y2, int color)
+{
+    return {kind, x1, y1, x2, y2, color, blendMode, blendWeight, false, nullptr, nullptr};
 }
 
 }  // namespace
@@ -138,13 +166,14 @@ bool CanvasStart(int width, int height, void* pixels, int pitch)
     blendMode = PlatformBlendNone;
     blendWeight = 255;
     if (lent) {
-        PlatformClear(0);
+        ClearPixels();
     }
     return true;
 }
 
 void CanvasStop()
 {
+    CanvasDropFrames();
     canvas = {};
     started = false;
     ownPixels = {};
@@ -168,7 +197,7 @@ int CanvasBlendWeight()
 void CanvasDrawPixels(int x, int y, const uint32_t* source, int width, int height, int pitch, bool transparent)
 {
     Area area;
-    const uint32_t weight = Weight();
+    const uint32_t weight = static_cast<uint32_t>(Weight());
     if (!source || !Clip(x, y, int64_t{x} + width, int64_t{y} + height, &area) || weight == 0u) {
         return;
     }
@@ -186,6 +215,46 @@ void CanvasDrawPixels(int x, int y, const uint32_t* source, int width, int heigh
     }
 }
 
+CanvasDrawing CanvasSourceDrawing(const CanvasSourceKind* kind, void* source, int x, int y, int width, int height,
+                                  bool transparent)
+{
+    return {CanvasDrawingKind::Source, x, y, width, height, 0, blendMode, blendWeight, transparent, source, kind};
+}
+
+void CanvasDraw(const CanvasDrawing& drawing)
+{
+    const uint32_t weight = drawing.blendMode == PlatformBlendAlpha ? static_cast<uint32_t>(drawing.blendWeight) : 255u;
+    switch (drawing.kind) {
+    case CanvasDrawingKind::Clear: ClearPixels(); break;
+    case CanvasDrawingKind::Box:
+        FillClipped(drawing.x1, drawing.y1, drawing.x2, drawing.y2, drawing.color, weight);
+        break;
+    case CanvasDrawingKind::Outline:
+        OutlineClipped(drawing.x1, drawing.y1, drawing.x2, drawing.y2, drawing.color, weight);
+        break;
+    case CanvasDrawingKind::Pixel:
+        FillClipped(drawing.x1, drawing.y1, int64_t{drawing.x1} + 1, int64_t{drawing.y1} + 1, drawing.color, weight);
+        break;
+    case CanvasDrawingKind::Source: drawing.sourceKind->draw(drawing); break;
+    }
+}
+
+bool CanvasCoveredBy(const CanvasDrawing& drawing)
+{
+    const bool opaque = drawing.blendMode == PlatformBlendNone;
+    const auto whole = [&](int64_t right, int64_t bottom) {
+        return drawing.x1 <= 0 && drawing.y1 <= 0 && right >= canvas.width && bottom >= canvas.height;
+    };
+    switch (drawing.kind) {
+    case CanvasDrawingKind::Clear: return true;
+    case CanvasDrawingKind::Box: return opaque && whole(drawing.x2, drawing.y2);
+    case CanvasDrawingKind::Source:
+        return opaque && !drawing.transparent && drawing.sourceKind->opaque &&
+               whole(int64_t{drawing.x1} + drawing.x2, int64_t{drawing.y1} + drawing.y2);
+    default: return false;
+    }
+}
+
 int PlatformSetDrawTarget(int target)
 {
     return target == PlatformBackBuffer ? 0 : -1;
@@ -196,9 +265,7 @@ int PlatformClear(int)
     if (!started) {
         return -1;
     }
-    for (int y = 0; y < canvas.height; ++y) {
-        std::fill(Row(y), Row(y) + canvas.width, 0u);
-    }
+    CanvasSubmit(BoxDrawing(CanvasDrawingKind::Clear, 0, 0, 0, 0, 0));
     return 0;
 }
 
@@ -227,23 +294,7 @@ int PlatformDrawBox(int x1, int y1, int x2, int y2, int color, int filled)
     if (!started) {
         return -1;
     }
-    if (filled) {
-        FillClipped(x1, y1, x2, y2, color);
-        return 0;
-    }
-    // The one-pixel outline of the same rectangle, each pixel drawn once so a blend stays even.
-    const int64_t left = x1, top = y1, right = x2, bottom = y2;
-    if (left >= right || top >= bottom) {
-        return 0;
-    }
-    FillClipped(left, top, right, top + 1, color);
-    if (bottom - top > 1) {
-        FillClipped(left, bottom - 1, right, bottom, color);
-    }
-    FillClipped(left, top + 1, left + 1, bottom - 1, color);
-    if (right - left > 1) {
-        FillClipped(right - 1, top + 1, right, bottom - 1, color);
-    }
+    CanvasSubmit(BoxDrawing(filled ? CanvasDrawingKind::Box : CanvasDrawingKind::Outline, x1, y1, x2, y2, color));
     return 0;
 }
 
@@ -252,6 +303,6 @@ int PlatformDrawPixel(int x, int y, int color)
     if (!started) {
         return -1;
     }
-    FillClipped(x, y, int64_t{x} + 1, int64_t{y} + 1, color);
+    CanvasSubmit(BoxDrawing(CanvasDrawingKind::Pixel, x, y, 0, 0, color));
     return 0;
 }

@@ -1,19 +1,14 @@
 // The shared drawing canvas (common/canvas.h) seen as an SDL surface in the same pixels, so
-// pictures, text and the question box blit onto it with SDL.
+// pictures, text and the question box blit onto it with SDL, and SDL surfaces as sources of
+// recorded drawing.
 #include "canvas_surface.h"
 
-#include "canvas.h"
-
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
+#include "canvas_frames.h"
 #include "log.h"
 
 namespace {
 
 SDL_Surface* surface = nullptr;
-std::vector<uint32_t> presented;  // the canvas as last presented, row by row
 
 }  // namespace
 
@@ -36,6 +31,7 @@ bool CanvasCreate(int width, int height, void* pixels, int pitch)
         CanvasStop();
         return false;
     }
+    CanvasRecordFrames(true);
     return true;
 }
 
@@ -43,27 +39,20 @@ void CanvasDestroy()
 {
     SDL_FreeSurface(surface);
     surface = nullptr;
-    presented = {};
     CanvasStop();
 }
 
-bool CanvasTakeChanges()
+void CanvasSubmitSurface(const CanvasSourceKind* kind, SDL_Surface* source, int x, int y, bool transparent)
 {
-    if (!surface) {
-        return false;
-    }
-    const size_t width = static_cast<size_t>(surface->w);
-    bool changed = presented.size() != width * surface->h;
-    if (changed) {
-        presented.assign(width * surface->h, 0);
-    }
-    for (int y = 0; y < surface->h; ++y) {
-        const void* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        uint32_t* copy = &presented[y * width];
-        if (std::memcmp(row, copy, width * 4) != 0) {
-            std::memcpy(copy, row, width * 4);
-            changed = true;
-        }
-    }
-    return changed;
+    CanvasSubmit(CanvasSourceDrawing(kind, source, x, y, source->w, source->h, transparent));
+}
+
+void CanvasKeepSurface(void* source)
+{
+    ++static_cast<SDL_Surface*>(source)->refcount;  // SDL_FreeSurface gives it back
+}
+
+void CanvasDropSurface(void* source)
+{
+    SDL_FreeSurface(static_cast<SDL_Surface*>(source));
 }

@@ -94,30 +94,35 @@ void CopyOpaque(SDL_Surface* source, SDL_Surface* canvas, int x, int y)
         std::memcpy(to, from, size_t(shown.w) * 4);
 }
 
+void DrawPicture(const CanvasDrawing& drawing)
+{
+    SDL_Surface* canvas = LayerCanvas();
+    auto* source = static_cast<SDL_Surface*>(drawing.source);
+    const bool blended = drawing.blendMode == PlatformBlendAlpha;
+    if (!drawing.transparent && !blended && source->format->format == canvas->format->format &&
+        source->format->BytesPerPixel == 4) {
+        CopyOpaque(source, canvas, drawing.x1, drawing.y1);
+        return;
+    }
+    // Transparent drawing leaves out the black pixels; the blend applies as to boxes.
+    SDL_SetColorKey(source, drawing.transparent ? SDL_TRUE : SDL_FALSE, 0);
+    SDL_SetSurfaceBlendMode(source, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceAlphaMod(source, blended ? static_cast<Uint8>(drawing.blendWeight) : 255);
+    SDL_Rect where{drawing.x1, drawing.y1, 0, 0};
+    SDL_BlitSurface(source, nullptr, canvas, &where);
+}
+
+const CanvasSourceKind PictureKind{CanvasKeepSurface, CanvasDropSurface, DrawPicture, true};
+
 }  // namespace
 
 int PlatformDrawPicture(int x, int y, int picture, int transparent)
 {
-    SDL_Surface* canvas = LayerCanvas();
     SDL_Surface* source = LivePicture(picture);
-    if (!canvas || !source)
+    if (!LayerCanvas() || !source)
         return -1;
-    if (!transparent && CanvasBlendMode() != PlatformBlendAlpha && source->format->format == canvas->format->format &&
-        source->format->BytesPerPixel == 4) {
-        CopyOpaque(source, canvas, x, y);
-        return 0;
-    }
-    // Transparent drawing leaves out the black pixels; the blend in force applies as to boxes.
-    SDL_SetColorKey(source, transparent ? SDL_TRUE : SDL_FALSE, 0);
-    if (CanvasBlendMode() == PlatformBlendAlpha) {
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(CanvasBlendWeight()));
-    } else {
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetSurfaceAlphaMod(source, 255);
-    }
-    SDL_Rect where{x, y, 0, 0};
-    return SDL_BlitSurface(source, nullptr, canvas, &where) == 0 ? 0 : -1;
+    CanvasSubmitSurface(&PictureKind, source, x, y, transparent != 0);
+    return 0;
 }
 
 int PlatformReleasePicture(int picture, int)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "canvas_frames.h"
 #include "canvas_surface.h"
 #include "input.h"
 #include "joystick.h"
@@ -197,9 +198,12 @@ int MessageBoxA(void*, const char* text, const char* caption, uint32_t flags)
     }
     text = text ? text : "";
     caption = caption ? caption : "";
+    // The box goes over the frame drawn so far and is drawn at once; the frame goes on after it.
+    CanvasRecordFrames(false);
     SDL_Surface* underneath = SDL_DuplicateSurface(canvas);
     if (!underneath) {
         LayerLog("Question box: cannot keep the canvas: %s", SDL_GetError());
+        CanvasRecordFrames(true);
         return 0;
     }
     const int blendMode = CanvasBlendMode();
@@ -249,5 +253,7 @@ int MessageBoxA(void*, const char* text, const char* caption, uint32_t flags)
     SDL_FreeSurface(underneath);
     LayerPresentCanvas();
     PlatformSetBlend(blendMode, blendWeight);
+    CanvasRecordFrames(true);
+    CanvasPresentNextFrame();
     return answer == Choice::Yes ? MessageBoxAnswerYes : MessageBoxAnswerNo;
 }

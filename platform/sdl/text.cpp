@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "canvas_frames.h"
 #include "canvas_surface.h"
 #include "font_request.h"
 #include "log.h"
@@ -169,6 +170,15 @@ SDL_Surface* Rendered(const char* text, int color)
     return surface;
 }
 
+// A rendered text: its background is transparent by its colour key, so it never covers.
+void DrawRendered(const CanvasDrawing& drawing)
+{
+    SDL_Rect place{drawing.x1, drawing.y1, drawing.x2, drawing.y2};
+    SDL_BlitSurface(static_cast<SDL_Surface*>(drawing.source), nullptr, LayerCanvas(), &place);
+}
+
+const CanvasSourceKind TextKind{CanvasKeepSurface, CanvasDropSurface, DrawRendered, false};
+
 }  // namespace
 
 void TextStart()
@@ -255,8 +265,12 @@ int PlatformDrawText(int x, int y, const char* text, int color, int)
     if (!surface) {
         return -1;
     }
-    SDL_Rect place{x, y, surface->w, surface->h};
-    return SDL_BlitSurface(surface, nullptr, canvas, &place) == 0 ? 0 : -1;
+    CanvasDrawing drawing = CanvasSourceDrawing(&TextKind, surface, x, y, surface->w, surface->h, false);
+    // Text ignores the blend in force: recorded without it, a line compares alike under any blend.
+    drawing.blendMode = PlatformBlendNone;
+    drawing.blendWeight = 255;
+    CanvasSubmit(drawing);
+    return 0;
 }
 
 // Two system libraries lose a little memory once per process with nothing of ours on hand to

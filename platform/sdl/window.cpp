@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio_device.h"
+#include "canvas_frames.h"
 #include "canvas_surface.h"
 #include "catalogue.h"
 #include "clock.h"
@@ -210,9 +211,7 @@ void LayerPresentCanvas()
     SDL_Surface* canvas = LayerCanvas();
     void* pixels = nullptr;
     int pitch = 0;
-    // A frame identical to the one on screen is not presented again, so an idle screen costs
-    // next to nothing; an exposed or resized window is presented again all the same.
-    if (!texture || !canvas || !CanvasTakeChanges() || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (!texture || !canvas || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         return;
     }
     if (pixels != canvas->pixels) {
@@ -360,7 +359,11 @@ int PlatformFlip()
     if (!window) {
         return -1;
     }
-    LayerPresentCanvas();
+    // A frame that draws what is on screen already is not presented again, so an idle screen
+    // costs next to nothing; an exposed or resized window is presented again all the same.
+    if (CanvasComposeFrame()) {
+        LayerPresentCanvas();
+    }
     // The start-up time as a user sees it: the first frame of the frame loop (the loading text
     // is flipped before it) is on the display.
     if (framesBegun && !firstFrameLogged) {

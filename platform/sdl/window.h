@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 SDL_Window* LayerWindow();  // null before PlatformInit and after PlatformEnd
-void LayerPresentCanvas();  // canvas -> texture -> window
+void LayerPresentCanvas();  // canvas -> texture -> window, as it is
 void LayerPresentAgain();   // the last presented canvas again (after an expose or a resize)
 void LayerHandleEvent(const SDL_Event& event);
 bool LayerQuitRequested();  // the window was closed or the process told to quit

@@ -120,10 +120,12 @@ TEST_F(PictureLayer, OpaqueDrawingWritesTheBytesOfSdlsBlitAtAnyPlace)
     SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
     for (auto [x, y] : {std::pair{0, 0}, {-100, 50}, {37, -61}, {600, 470}, {-640, 0}, {0, 480}, {-3, -3}}) {
         PlatformDrawBox(0, 0, canvas->w, canvas->h, PlatformColor(0, 255, 0), 1);
+        CanvasComposePending();
         ASSERT_EQ(SDL_BlitSurface(canvas, nullptr, expected.get(), nullptr), 0);
         SDL_Rect where{x, y, 0, 0};
         ASSERT_EQ(SDL_BlitSurface(source.get(), nullptr, expected.get(), &where), 0);
         ASSERT_EQ(PlatformDrawPicture(x, y, picture, 0), 0);
+        CanvasComposePending();
         for (int row = 0; row < canvas->h; ++row) {
             ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(canvas->pixels) + row * canvas->pitch,
                                   static_cast<const uint8_t*>(expected->pixels) + row * expected->pitch,

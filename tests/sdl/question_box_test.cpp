@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "canvas_frames.h"
 #include "canvas_surface.h"
 #include "headless_layer.h"
 #include "question_box.h"
@@ -109,6 +110,7 @@ TEST_F(QuestionBoxTest, TheBoxWaitsForItsAnswerOverThePictureAndTakesNothingAway
     PlatformDrawBox(0, 0, 640, 480, 0x336699, 1);
     PlatformDrawText(10, 10, "Ｅ", 0xFFFFFF, 0);
     PlatformSetBlend(PlatformBlendAlpha, 77);
+    CanvasComposePending();
     const auto* pixels = static_cast<const uint32_t*>(LayerCanvas()->pixels);
     const std::vector<uint32_t> before(pixels, pixels + LayerCanvas()->pitch / 4 * LayerCanvas()->h);
 
