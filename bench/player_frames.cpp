@@ -6,7 +6,9 @@
 //               its cue started and its lines drawn, then presented. The turns walk through a
 //               whole episode, so each frame renders lines that are not in the text cache yet,
 //               as when reading.
-//   PageTurnWithoutPresent: the same turns, the present left out of the time.
+//   PageTurnWithoutPresent: the same turns, the present left out of the time. The frame's
+//               drawing is recorded and composed at the flip, so the time ends with the frame
+//               composed on the canvas (CanvasComposePending), before the flip that presents it.
 // The video driver is the one SDL_VIDEODRIVER names (bench/run.sh starts an Xvfb and uses x11),
 // or SDL's dummy driver when there is no display. Sound always goes to the dummy driver.
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "canvas_frames.h"
 #include "platform.h"
 #include "player.h"
 #include "player_state.h"
@@ -139,7 +142,7 @@ void PageFrame(benchmark::State& state)
 }
 
 // A turn as the frame loop runs it; with `timedPresent` false the present that follows is
-// left out of the time, so the turn itself (release, decode, draw, cue) is seen apart.
+// left out of the time, so the turn itself (release, decode, compose, cue) is seen apart.
 void TurnPages(benchmark::State& state, bool timedPresent)
 {
     if (!Start(state))
@@ -156,8 +159,10 @@ void TurnPages(benchmark::State& state, bool timedPresent)
         Buttons[TurnButton] = 1;
         state.ResumeTiming();
         RunScreenFrame();
-        if (!timedPresent)
+        if (!timedPresent) {
+            CanvasComposePending();
             state.PauseTiming();
+        }
         PlatformFlip();
         if (!timedPresent)
             state.ResumeTiming();

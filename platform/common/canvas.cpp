@@ -80,9 +80,9 @@ void BlendSpan(uint32_t* pixels, int64_t count, uint32_t source, uint32_t weight
     }
 }
 
-int Weight()
+uint32_t WeightOf(int mode, int weight)
 {
-    return blendMode == PlatformBlendAlpha ? blendWeight : 255;
+    return mode == PlatformBlendAlpha ? static_cast<uint32_t>(weight) : 255u;
 }
 
 uint32_t* Row(int64_t y)
@@ -197,7 +197,7 @@ int CanvasBlendWeight()
 void CanvasDrawPixels(int x, int y, const uint32_t* source, int width, int height, int pitch, bool transparent)
 {
     Area area;
-    const uint32_t weight = static_cast<uint32_t>(Weight());
+    const uint32_t weight = WeightOf(blendMode, blendWeight);
     if (!source || !Clip(x, y, int64_t{x} + width, int64_t{y} + height, &area) || weight == 0u) {
         return;
     }
@@ -223,7 +223,7 @@ CanvasDrawing CanvasSourceDrawing(const CanvasSourceKind* kind, void* source, in
 
 void CanvasDraw(const CanvasDrawing& drawing)
 {
-    const uint32_t weight = drawing.blendMode == PlatformBlendAlpha ? static_cast<uint32_t>(drawing.blendWeight) : 255u;
+    const uint32_t weight = WeightOf(drawing.blendMode, drawing.blendWeight);
     switch (drawing.kind) {
     case CanvasDrawingKind::Clear: ClearPixels(); break;
     case CanvasDrawingKind::Box:

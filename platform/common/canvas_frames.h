@@ -9,8 +9,9 @@
 
 #include "canvas.h"
 
-// Drawings a frame records; past these the frame's drawing goes straight to the canvas.
-constexpr int CanvasFrameCapacity = 1024;
+// Drawings a frame records (the player's frames draw up to about 60); past these the frame's
+// drawing goes straight to the canvas.
+constexpr int CanvasFrameCapacity = 256;
 
 // Starts or pauses recording. A pause draws what the frame has recorded so far, and the drawing
 // after it goes straight to the canvas until recording starts again, in the same frame.
