@@ -317,6 +317,7 @@ int PlatformInit()
         return -1;
     }
     StartWindowParts();
+    AudioAwaitDevice();
     LayerPresentCanvas();
     return 0;
 }
@@ -362,10 +363,12 @@ int PlatformFlip()
     }
     LayerPresentCanvas();
     // The start-up time as a user sees it: the first frame of the frame loop (the loading text
-    // is flipped before it) is on the display.
+    // is flipped before it) is on the display. The audio device and the joysticks, some
+    // milliseconds to open, start only then.
     if (framesBegun && !firstFrameLogged) {
         LayerLog("First frame presented %d ms after start", MillisecondsSinceProgramStart());
         firstFrameLogged = true;
+        StartDeviceParts();
     }
     return 0;
 }
