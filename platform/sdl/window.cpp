@@ -154,7 +154,6 @@ bool OpenWindow()
         LayerLog("Cannot open the window: %s", SDL_GetError());
         return false;
     }
-    SetWindowIcon();
     DisplayWatchForLoss(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -363,11 +362,12 @@ int PlatformFlip()
     }
     LayerPresentCanvas();
     // The start-up time as a user sees it: the first frame of the frame loop (the loading text
-    // is flipped before it) is on the display. The audio device and the joysticks, some
-    // milliseconds to open, start only then.
+    // is flipped before it) is on the display. What it need not wait for, some milliseconds of
+    // work, follows: the window icon, the audio device and the joysticks.
     if (framesBegun && !firstFrameLogged) {
         LayerLog("First frame presented %d ms after start", MillisecondsSinceProgramStart());
         firstFrameLogged = true;
+        SetWindowIcon();
         StartDeviceParts();
     }
     return 0;
