@@ -317,7 +317,6 @@ int PlatformInit()
     }
     StartWindowParts();
     AudioAwaitDevice();
-    LayerPresentCanvas();
     return 0;
 }
 

@@ -55,6 +55,22 @@ TEST_F(WindowTest, TheAudioDeviceAndTheJoysticksStartOnceTheFirstFrameIsOnScreen
     EXPECT_EQ(log.find("Audio:"), log.rfind("Audio:")) << "started once:\n" << log;
 }
 
+// The start presents nothing of its own: the first picture on screen is the player's first flip
+// (the loading text), which the start need not wait for.
+TEST(WindowStart, TheFirstPresentIsThePlayersFirstFlip)
+{
+    UseHeadlessDrivers();
+    TemporaryWorkingFolder folder;
+    UsePrivateRuntimeFolder(folder);
+    const int before = LayerPresentCount();
+    ASSERT_EQ(PlatformInit(), 0) << ReadLog();
+    EXPECT_EQ(LayerPresentCount(), before);
+    PlatformDrawBox(0, 0, 8, 8, 0xFFFFFF, 1);
+    PlatformFlip();
+    EXPECT_EQ(LayerPresentCount(), before + 1);
+    PlatformEnd();
+}
+
 TEST(WindowStart, OpensAtTheLastRequestedDrawingSizeAndLogsAnewEachRun)
 {
     UseHeadlessDrivers();
