@@ -286,6 +286,7 @@ int PlatformInit()
     if (window) {
         return 0;
     }
+    TextLoadFontconfig();
     // The lock is taken only once the display has answered, so a display that hangs the start
     // cannot lock out later starts; and before any window exists.
     char displayProblem[1024];
@@ -309,7 +310,6 @@ int PlatformInit()
     activity = {};
     framesBegun = false;
     firstFrameLogged = false;
-    TextLoadFontconfig();
     if (!OpenWindow()) {
         ShutDown();
         LogClose();
