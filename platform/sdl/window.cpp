@@ -286,6 +286,7 @@ int PlatformInit()
     if (window) {
         return 0;
     }
+    DisplayPrepareEnvironment();
     TextLoadFontconfig();
     // The lock is taken only once the display has answered, so a display that hangs the start
     // cannot lock out later starts; and before any window exists.
