@@ -19,10 +19,14 @@ InstanceLock StartRunLog()
 
 void StartWindowParts()
 {
-    AudioStart();
-    JoystickStart();
     TextStart();
     InputReset();
+}
+
+void StartDeviceParts()
+{
+    AudioStart();
+    JoystickStart();
 }
 
 void EndRun(void (*shutDown)())

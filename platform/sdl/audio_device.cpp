@@ -1,6 +1,7 @@
 // The audio device the sounds are mixed into. A machine without a sound card is normal: when no
 // real device opens, SDL's "dummy" driver takes its place, so every sound operation still
 // works, silently. Only when even that fails is there no audio at all.
+// The device opens once the first frame is on screen; sounds loaded before wait for it.
 #include "audio_device.h"
 
 #include "log.h"
@@ -14,6 +15,7 @@ constexpr int BufferFrames = 4096;
 
 SDL_AudioDeviceID device = 0;
 SDL_AudioSpec deviceSpec{};
+bool devicePending = false;
 
 // SDL converts to whatever the hardware takes, so the sounds always see this format.
 bool OpenDevice()
@@ -32,6 +34,8 @@ bool OpenDevice()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // The device starts paused: the waiting sounds are made ready before it mixes them.
+    SoundsDeviceOpened();
     SDL_PauseAudioDevice(device, 0);
     return true;
 }
@@ -41,6 +45,16 @@ bool OpenDevice()
 bool LayerAudioReady()
 {
     return device != 0;
+}
+
+void AudioAwaitDevice()
+{
+    devicePending = true;
+}
+
+bool AudioDevicePending()
+{
+    return devicePending;
 }
 
 SDL_AudioDeviceID AudioDevice()
@@ -55,6 +69,7 @@ SDL_AudioSpec AudioDeviceSpec()
 
 void AudioStart()
 {
+    devicePending = false;
     if (OpenDevice()) {
         LayerLog("Audio: driver %s, %d Hz, %d channels, 16-bit", SDL_GetCurrentAudioDriver(), Frequency, Channels);
         return;
@@ -71,6 +86,7 @@ void AudioStart()
 
 void AudioStop()
 {
+    devicePending = false;
     if (device != 0) {
         SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

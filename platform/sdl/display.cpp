@@ -61,6 +61,13 @@ int LeaveToExitHandler(Display*)
 
 }  // namespace
 
+void DisplayPrepareEnvironment()
+{
+    // The player reads keys, never typed text, so X's input method needs no compose table:
+    // parsing the system's, as SDL's start opens the input method, takes some 10 ms.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 bool DisplayOpen(char* problem, size_t size)
 {
     problem[0] = '\0';

@@ -10,5 +10,8 @@
 // window exists its loss is watched for: it queues a quit, and from then on the display is not
 // touched again.
 bool DisplayOpen(char* problem, size_t size);
+// What the display's opening reads from the environment, set before any other thread runs:
+// changing the environment races with a thread reading it.
+void DisplayPrepareEnvironment();
 void DisplayWatchForLoss(SDL_Window* window);
 bool DisplayLost();

@@ -1,5 +1,7 @@
 // Sounds: WAVE resources of the embedded catalogue, converted to the device's format once at
 // load (or played where they lie when they are in it already) and mixed by the audio thread.
+// Sounds loaded before the device opens are only checked then, and converted when it opens;
+// one asked to play by then sounds from the device's opening.
 // Each sound is one voice, so it never sounds twice at once, and keeps the volume it starts with.
 #include "sounds.h"
 
@@ -14,11 +16,13 @@
 #include "log.h"
 #include "platform.h"
 #include "sound_decode.h"
+#include "wave_layout.h"
 
 namespace {
 
 struct Sound {
-    PcmSamples samples;
+    const EmbeddedResource* resource = nullptr;
+    PcmSamples samples;  // empty until the device is open
     int volume = 255;  // 0..255, applied when the sound starts
     // The voice, read by the audio thread: written only with the device locked.
     bool playing = false;
@@ -31,9 +35,14 @@ std::map<int, Sound> sounds;
 int nextSound = 1;
 bool reportedNoAudio = false;
 
+bool AudioUsable()
+{
+    return LayerAudioReady() || AudioDevicePending();
+}
+
 Sound* LiveSound(int handle)
 {
-    if (!LayerAudioReady())
+    if (!AudioUsable())
         return nullptr;
     auto found = sounds.find(handle);
     return found == sounds.end() ? nullptr : &found->second;
@@ -66,13 +75,45 @@ void MixVoice(Sound& voice, Uint8* stream, uint32_t length)
     }
 }
 
+// The samples in the device's format; while the device is awaited the bytes are only checked.
+bool PrepareSamples(Sound& sound, const char** problem)
+{
+    const EmbeddedResource& bytes = *sound.resource;
+    if (!LayerAudioReady()) {
+        const WaveLayout layout = ReadWaveLayout(bytes.data, bytes.size);
+        *problem = layout.problem;
+        return layout.valid;
+    }
+    return LoadSoundBytes(bytes.data, bytes.size, AudioDeviceSpec(), &sound.samples, problem);
+}
+
+void LogUnloadable(const EmbeddedResource& resource, const char* problem)
+{
+    LayerLog("Sound %s %d: cannot load (%s)", resource.type, resource.id, problem);
+}
+
 }  // namespace
+
+void SoundsDeviceOpened()
+{
+    for (auto entry = sounds.begin(); entry != sounds.end();) {
+        const char* problem = "";
+        Sound& sound = entry->second;
+        if (sound.samples.data || PrepareSamples(sound, &problem)) {
+            ++entry;
+            continue;
+        }
+        // Refused only now (it could not be converted): its handle is dead from here on.
+        LogUnloadable(*sound.resource, problem);
+        entry = sounds.erase(entry);
+    }
+}
 
 void SoundsMix(void*, Uint8* stream, int length)
 {
     SDL_memset(stream, 0, static_cast<size_t>(length));
     for (auto& [handle, voice] : sounds) {
-        for (uint32_t done = 0; voice.playing && done < static_cast<uint32_t>(length);) {
+        for (uint32_t done = 0; voice.playing && voice.samples.length && done < static_cast<uint32_t>(length);) {
             const uint32_t count = SDL_min(static_cast<uint32_t>(length) - done, voice.samples.length - voice.position);
             MixVoice(voice, stream + done, count);
             done += count;
@@ -88,7 +129,7 @@ int PlatformLoadSoundResource(int id, const char* type, int)
 {
     const int resourceId = id & 0xFFFF;
     const char* typeName = type ? type : "(none)";
-    if (!LayerAudioReady()) {
+    if (!AudioUsable()) {
         if (!reportedNoAudio)
             LayerLog("Sound: no audio device, no sound is loaded");
         reportedNoAudio = true;
@@ -100,9 +141,10 @@ int PlatformLoadSoundResource(int id, const char* type, int)
         return -1;
     }
     Sound sound;
+    sound.resource = resource;
     const char* problem = "";
-    if (!LoadSoundBytes(resource->data, resource->size, AudioDeviceSpec(), &sound.samples, &problem)) {
-        LayerLog("Sound %s %d: cannot load (%s)", typeName, resourceId, problem);
+    if (!PrepareSamples(sound, &problem)) {
+        LogUnloadable(*resource, problem);
         return -1;
     }
     if (nextSound == INT_MAX) {

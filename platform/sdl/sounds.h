@@ -5,5 +5,8 @@
 #include <SDL.h>
 
 void SoundsMix(void* unused, Uint8* stream, int length);
+// The device has just opened, paused: the sounds loaded while it was awaited are converted
+// to its format (one that cannot be is released, and logged).
+void SoundsDeviceOpened();
 int LayerLiveSoundCount();
 int LayerPlayingSoundCount();

@@ -43,8 +43,8 @@ TTF_Font* font = nullptr;
 bool ttfStarted = false;
 CachedText cache[CacheSize];
 unsigned useCounter = 0;
-// Loads fontconfig's configuration and caches, some milliseconds of start-up, while the window
-// opens; the first font lookup waits for it.
+// Loads fontconfig's configuration and caches, some milliseconds of start-up, while the display
+// and the window open; the first font lookup waits for it.
 std::thread fontconfigLoading;
 
 void WaitForFontconfig()

@@ -155,7 +155,6 @@ bool OpenWindow()
         LayerLog("Cannot open the window: %s", SDL_GetError());
         return false;
     }
-    SetWindowIcon();
     DisplayWatchForLoss(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -286,6 +285,8 @@ int PlatformInit()
     if (window) {
         return 0;
     }
+    DisplayPrepareEnvironment();
+    TextLoadFontconfig();
     // The lock is taken only once the display has answered, so a display that hangs the start
     // cannot lock out later starts; and before any window exists.
     char displayProblem[1024];
@@ -309,14 +310,13 @@ int PlatformInit()
     activity = {};
     framesBegun = false;
     firstFrameLogged = false;
-    TextLoadFontconfig();
     if (!OpenWindow()) {
         ShutDown();
         LogClose();
         return -1;
     }
     StartWindowParts();
-    LayerPresentCanvas();
+    AudioAwaitDevice();
     return 0;
 }
 
@@ -365,10 +365,13 @@ int PlatformFlip()
         LayerPresentCanvas();
     }
     // The start-up time as a user sees it: the first frame of the frame loop (the loading text
-    // is flipped before it) is on the display.
+    // is flipped before it) is on the display. What it need not wait for, some milliseconds of
+    // work, follows: the window icon, the audio device and the joysticks.
     if (framesBegun && !firstFrameLogged) {
         LayerLog("First frame presented %d ms after start", MillisecondsSinceProgramStart());
         firstFrameLogged = true;
+        SetWindowIcon();
+        StartDeviceParts();
     }
     return 0;
 }

@@ -305,6 +305,7 @@ int PlatformInit()
         LogClose();
         return -1;
     }
+    StartDeviceParts();
     StartWindowParts();
     PresentNow();
     return 0;

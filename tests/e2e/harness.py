@@ -62,10 +62,16 @@ class Player:
     def title(self):
         return self._xdotool("getwindowname", self.window)
 
-    def icon(self):
-        """The window's first _NET_WM_ICON image as (width, height, ARGB values)."""
-        out = subprocess.run(["xprop", "-len", "1048576", "-id", self.window, "-f", "_NET_WM_ICON", "32c", "=$0+", "_NET_WM_ICON"],
-                             env=self.env, capture_output=True, text=True, check=True).stdout
+    def icon(self, timeout=5):
+        """The window's first _NET_WM_ICON image as (width, height, ARGB values); the icon is set
+        once the first frame is on screen, so it is waited for."""
+        deadline = time.monotonic() + timeout
+        while True:
+            out = subprocess.run(["xprop", "-len", "1048576", "-id", self.window, "-f", "_NET_WM_ICON", "32c", "=$0+",
+                                  "_NET_WM_ICON"], env=self.env, capture_output=True, text=True, check=True).stdout
+            if "=" in out or time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
         values = [int(v) for v in out.split("=", 1)[1].split(",")]
         width, height = values[0], values[1]
         return width, height, values[2:2 + width * height]

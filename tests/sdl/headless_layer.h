@@ -77,6 +77,14 @@ inline void PushWindowEvent(SDL_WindowEventID what)
     PushEvent(event);
 }
 
+// The first frame of the frame loop, once the layer is started: the layer opens the audio
+// device and the joysticks once it is on screen.
+inline void PresentFirstFrame()
+{
+    PlatformProcessMessages();
+    PlatformFlip();
+}
+
 class HeadlessLayer : public ::testing::Test {
 protected:
     void SetUp() override
@@ -90,6 +98,16 @@ protected:
     void TearDown() override { PlatformEnd(); }
 
     TemporaryWorkingFolder folder_;
+};
+
+// The same, past the first frame: with the audio device and the joysticks.
+class HeadlessLayerWithDevices : public HeadlessLayer {
+protected:
+    void SetUp() override
+    {
+        HeadlessLayer::SetUp();
+        PresentFirstFrame();
+    }
 };
 
 // The same, with the player's default font at 16 pixels.

@@ -176,6 +176,7 @@ TEST_F(InputTest, MousePositionInAResizedWindowIsMappedBackToCanvasPixels)
 
 TEST_F(InputTest, NoJoystickMeansUnpluggedAndNoPadBits)
 {
+    PresentFirstFrame();
     JOYINFOEX record{};
     record.dwSize = sizeof record;
     record.dwFlags = JoyReturnX | JoyReturnY | JoyReturnButtons;
@@ -184,13 +185,13 @@ TEST_F(InputTest, NoJoystickMeansUnpluggedAndNoPadBits)
     EXPECT_NE(ReadLog().find("Joysticks: 0"), std::string::npos);
 }
 
-class JoystickTest : public HeadlessLayer, public ::testing::WithParamInterface<SDL_JoystickType> {
+class JoystickTest : public HeadlessLayerWithDevices, public ::testing::WithParamInterface<SDL_JoystickType> {
 protected:
     void SetUp() override
     {
         // A headless window never has the keyboard focus, without which SDL drops joystick input.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        HeadlessLayer::SetUp();
+        HeadlessLayerWithDevices::SetUp();
         const int index = SDL_JoystickAttachVirtual(GetParam(), 2, 8, 0);
         ASSERT_GE(index, 0) << SDL_GetError();
         handle_ = SDL_JoystickOpen(index);

@@ -14,7 +14,7 @@ namespace {
 
 using Bytes = WaveBytes;
 
-class SoundBytes : public HeadlessLayer {};
+class SoundBytes : public HeadlessLayerWithDevices {};
 
 TEST_F(SoundBytes, RefusesWhatIsNotAPlainPcmWaveThatFitsItsBytes)
 {

@@ -2,6 +2,7 @@
 // mixed output with SDL's disk audio driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -15,10 +16,18 @@
 
 namespace {
 
-// The layer started with the disk driver writing everything it plays to a file.
+// The layer started, past its first frame, with the disk driver writing everything it plays to
+// a file.
 class RecordedSound : public ::testing::Test {
 protected:
     void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartLayer());
+        PresentFirstFrame();
+        ASSERT_NO_FATAL_FAILURE(CheckDevice());
+    }
+
+    void StartLayer()
     {
         UsePrivateRuntimeFolder(folder_);
         recording_ = folder_.path() + "/audio.raw";
@@ -28,6 +37,10 @@ protected:
         PlatformSetCaption("Marrowick sound test");
         PlatformSetScreenSize(640, 480, 16, 60);
         ASSERT_EQ(PlatformInit(), 0) << ReadLog();
+    }
+
+    void CheckDevice()
+    {
         ASSERT_TRUE(LayerAudioReady());
         ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
         const SDL_AudioSpec device = AudioDeviceSpec();
@@ -153,6 +166,46 @@ TEST_F(RecordedSound, VolumeZeroIsSilentAndPlayingAgainRestartsInsteadOfDoubling
     SDL_Delay(200);
     std::vector<int> samples = StopRecording();
     EXPECT_EQ(SoundingRuns(samples).size(), 1u) << "only the play at full volume is heard";
+}
+
+// The same before the first frame, while the device is not open yet.
+class RecordedSoundBeforeTheDevice : public RecordedSound {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartLayer()); }
+};
+
+// The title music is loaded and played with the loading text on screen, before the device opens.
+// "SE" 3102, the footsteps (0.61 s at 11025 Hz, one channel), needs converting.
+TEST_F(RecordedSoundBeforeTheDevice, ASoundPlayedBeforeTheDeviceOpensSoundsFromItsOpeningAsConvertedThen)
+{
+    const int steps = PlatformLoadSoundResource(3102, "SE", 1);
+    ASSERT_GT(steps, 0) << ReadLog();
+    EXPECT_EQ(PlatformLoadSoundResource(3105, "SE", 1), -1) << "a missing sound is refused at once";
+    EXPECT_EQ(PlatformSetVolume(255, steps), 0);
+    EXPECT_EQ(PlatformPlaySound(steps, PlatformPlayOnce, 1), 0);
+    EXPECT_FALSE(LayerAudioReady());
+    PlatformFlip();  // the loading text
+    EXPECT_FALSE(LayerAudioReady());
+    PresentFirstFrame();
+    ASSERT_NO_FATAL_FAILURE(CheckDevice());
+    SDL_Delay(1200);
+    // The same sound loaded now, once the device is open, sounds the same.
+    const int stepsAgain = PlatformLoadSoundResource(3102, "SE", 1);
+    ASSERT_GT(stepsAgain, 0);
+    PlatformPlaySound(stepsAgain, PlatformPlayOnce, 1);
+    SDL_Delay(1000);
+    std::vector<int> samples = StopRecording();
+
+    auto sounding = [&samples](size_t from) {
+        return std::find_if(samples.begin() + static_cast<ptrdiff_t>(from), samples.end(), [](int s) { return s != 0; });
+    };
+    const size_t span = rate_ / 2;
+    const auto first = sounding(0);
+    // The footsteps begin with a tenth of a second of silence.
+    ASSERT_LT(first - samples.begin(), rate_ / 4) << "it sounded from the device's opening";
+    const auto second = sounding(rate_);
+    ASSERT_GE(samples.end() - second, static_cast<ptrdiff_t>(span)) << "the second play was recorded";
+    EXPECT_TRUE(std::equal(first, first + static_cast<ptrdiff_t>(span), second));
 }
 
 TEST(SoundLayer, EveryResourceLoadsAndDeadHandlesDoNothing)

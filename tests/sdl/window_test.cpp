@@ -23,6 +23,7 @@ using WindowTest = HeadlessLayer;
 
 TEST_F(WindowTest, LogRecordsTheRunFromStartToEnd)
 {
+    PresentFirstFrame();
     EXPECT_TRUE(LayerAudioReady());
     PlatformEnd();
     EXPECT_EQ(LayerCanvas(), nullptr);
@@ -33,6 +34,41 @@ TEST_F(WindowTest, LogRecordsTheRunFromStartToEnd)
     EXPECT_TRUE(Contains(log, "Audio: driver dummy")) << log;
     EXPECT_TRUE(Contains(log, "Joysticks: 0")) << log;
     EXPECT_TRUE(Contains(log, "End of run")) << log;
+}
+
+// The first frame does not wait for the audio device and the joysticks: they start once it is on
+// screen, the loading text's flip before the frame loop not counting.
+TEST_F(WindowTest, TheAudioDeviceAndTheJoysticksStartOnceTheFirstFrameIsOnScreen)
+{
+    PlatformFlip();
+    EXPECT_FALSE(LayerAudioReady());
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_GAMECONTROLLER));
+    PresentFirstFrame();
+    EXPECT_TRUE(LayerAudioReady());
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_GAMECONTROLLER));
+    PresentFirstFrame();
+    const std::string log = ReadLog();
+    const size_t frame = log.find("First frame presented");
+    ASSERT_NE(frame, std::string::npos) << log;
+    EXPECT_LT(frame, log.find("Audio: driver dummy")) << log;
+    EXPECT_LT(frame, log.find("Joysticks: 0")) << log;
+    EXPECT_EQ(log.find("Audio:"), log.rfind("Audio:")) << "started once:\n" << log;
+}
+
+// The start presents nothing of its own: the first picture on screen is the player's first flip
+// (the loading text), which the start need not wait for.
+TEST(WindowStart, TheFirstPresentIsThePlayersFirstFlip)
+{
+    UseHeadlessDrivers();
+    TemporaryWorkingFolder folder;
+    UsePrivateRuntimeFolder(folder);
+    const int before = LayerPresentCount();
+    ASSERT_EQ(PlatformInit(), 0) << ReadLog();
+    EXPECT_EQ(LayerPresentCount(), before);
+    PlatformDrawBox(0, 0, 8, 8, 0xFFFFFF, 1);
+    PlatformFlip();
+    EXPECT_EQ(LayerPresentCount(), before + 1);
+    PlatformEnd();
 }
 
 TEST(WindowStart, OpensAtTheLastRequestedDrawingSizeAndLogsAnewEachRun)
@@ -146,6 +182,7 @@ TEST(SingleCopy, ASecondCopyFailsUntilTheFirstIsKilledAndKeepsTheFirstCopysLog)
     if (first == 0) {
         close(ready[0]);
         const char started = PlatformInit() == 0 ? 'y' : 'n';
+        PresentFirstFrame();
         if (write(ready[1], &started, 1) != 1) {
             _exit(1);
         }
@@ -324,6 +361,7 @@ TEST(AudioFallback, WithoutASoundCardTheDummyDriverPlaysSilently)
     UsePrivateRuntimeFolder(folder);
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     ASSERT_EQ(PlatformInit(), 0);
+    PresentFirstFrame();
     const bool ready = LayerAudioReady();
     PlatformEnd();
     const std::string log = ReadLog();
