@@ -73,9 +73,11 @@ void HandleWindowEvent(const SDL_WindowEvent& event)
 void ShutDown()
 {
     TextStop();
-    AudioStop();
-    JoystickStop();
     CanvasDestroy();
+    // The display's part ends first, while it was answering a moment ago: closing the audio
+    // device waits for its thread, and a display lost during that wait, which nothing would
+    // notice, would leave SDL waiting forever for the window's unmapping, or Xlib ending the
+    // process as SDL closes its connections.
     if (DisplayLost()) {
         // Nothing may touch a lost display: what SDL holds of it is left to the exit.
         texture = nullptr;
@@ -94,6 +96,11 @@ void ShutDown()
         SDL_DestroyWindow(window);
         window = nullptr;
     }
+    if (!DisplayLost()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    AudioStop();
+    JoystickStop();
     if (!DisplayLost()) {
         SDL_Quit();
     }

@@ -116,5 +116,27 @@ class DisplayTrouble(harness.PlayerTestCase):
         self.click_and_lose_the_display(SIZE_960, pause=0.8)
         self.assertEqual(harness.option_fields(self.folder)[0], 0, "the size not changed")
 
+    def test_losing_the_display_while_the_run_ends_still_ends_it(self):
+        # The display goes away at moments of the ending: before the window is gone, while the
+        # audio device closes, after it.
+        for delay in (0.02, 0.06, 0.1, 0.13, 0.16, 0.2):
+            with self.subTest(delay=delay):
+                display = harness.Display()
+                self.addCleanup(display.close)
+                folder = harness.fresh_folder()
+                self.addCleanup(harness.remove_folder, folder)
+                player = harness.Player(EXECUTABLE, display, folder)
+                self.processes.append(player.process)
+                time.sleep(0.6)
+                player.click(*MUSIC_OFF, pause=0.35)
+                player.process.send_signal(signal.SIGTERM)
+                time.sleep(delay)
+                display.close()
+                self.assertEqual(player.wait(), 0)
+                with open(os.path.join(folder, "Log.txt"), encoding="utf-8", errors="replace") as log:
+                    self.assertIn("End of run", log.read())
+                self.assertEqual(harness.option_fields(folder)[5], 1, "music off, saved")
+
+
 if __name__ == "__main__":
     unittest.main()

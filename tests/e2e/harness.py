@@ -40,9 +40,11 @@ class Player:
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.window = self._find_window()
 
-    def _xdotool(self, *args, check=True):
+    def _xdotool(self, *args, check=True, window_may_close=False):
         result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
-        if check and result.returncode != 0:
+        # A key that ends the run can close the window between its press and its release.
+        closed = window_may_close and "BadWindow" in result.stderr
+        if check and result.returncode != 0 and not closed:
             raise RuntimeError(f"xdotool {args}: {result.stderr}")
         return result.stdout.strip()
 
@@ -92,7 +94,7 @@ class Player:
         time.sleep(pause)
 
     def key(self, name, pause=0.35):
-        self._xdotool("key", "--window", self.window, name)
+        self._xdotool("key", "--window", self.window, name, window_may_close=True)
         time.sleep(pause)
 
     def screenshot(self):
