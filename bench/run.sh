@@ -109,7 +109,7 @@ frame_ms() {  # benchmark mode
 }
 for id in 2115 115; do
   fastest=
-  for encoding in 0 1 2 3; do
+  for encoding in -1 0 1 2 3; do  # the catalogue's own encoding is a candidate too
     t=$(decode_ms "$id" "$encoding")
     [ -z "$fastest" ] || awk -v a="$t" -v b="$fastest" 'BEGIN { exit !(a < b) }' && fastest=$t
   done
