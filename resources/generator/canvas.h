@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,6 +27,12 @@ inline Rgb Scale(Rgb c, float k)
 inline Rgb Hex(uint32_t rgb)
 {
     return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f};
+}
+
+// A channel of 0..1 as an 8-bit sample, rounded.
+inline unsigned char ToByte(float v)
+{
+    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 struct Point {

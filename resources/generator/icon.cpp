@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "byte_file.h"
 #include "canvas.h"
 
 namespace {
@@ -93,11 +93,6 @@ Canvas TileMask(int size)
     return mask;
 }
 
-unsigned char Byte(float v)
-{
-    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 // The icon at one size as PNG bytes (8-bit RGBA).
 std::vector<unsigned char> IconPng(int size)
 {
@@ -109,10 +104,10 @@ std::vector<unsigned char> IconPng(int size)
         for (int x = 0; x < size; ++x) {
             unsigned char* p = &rgba[(static_cast<size_t>(y) * size + x) * 4];
             const Rgb& c = picture.At(x, y);
-            p[0] = Byte(c.r);
-            p[1] = Byte(c.g);
-            p[2] = Byte(c.b);
-            p[3] = Byte(mask.At(x, y).r);
+            p[0] = ToByte(c.r);
+            p[1] = ToByte(c.g);
+            p[2] = ToByte(c.b);
+            p[3] = ToByte(mask.At(x, y).r);
         }
 
     png_image image = {};
@@ -130,20 +125,6 @@ std::vector<unsigned char> IconPng(int size)
     return png;
 }
 
-void PutLittleEndian(std::vector<unsigned char>& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
-bool WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return static_cast<bool>(file);
-}
-
 }  // namespace
 
 bool WriteIcon(const std::filesystem::path& out)
@@ -154,7 +135,7 @@ bool WriteIcon(const std::filesystem::path& out)
     std::vector<unsigned char> images[count];
     for (int i = 0; i < count; ++i) {
         images[i] = IconPng(IconSizes[i]);
-        if (images[i].empty() || !WriteFile(folder / (std::to_string(IconSizes[i]) + ".png"), images[i])) {
+        if (images[i].empty() || !WriteBytes(folder / (std::to_string(IconSizes[i]) + ".png"), images[i])) {
             std::fprintf(stderr, "cannot write the %d-pixel icon\n", IconSizes[i]);
             return false;
         }
@@ -180,7 +161,7 @@ bool WriteIcon(const std::filesystem::path& out)
     }
     for (const auto& image : images)
         ico.insert(ico.end(), image.begin(), image.end());
-    if (!WriteFile(folder / "marrowick.ico", ico)) {
+    if (!WriteBytes(folder / "marrowick.ico", ico)) {
         std::fprintf(stderr, "cannot write the icon file\n");
         return false;
     }

@@ -106,7 +106,7 @@ PngBytes EncodePng(const PngBytes& samples, int width, int height, bool greyscal
     return file;
 }
 
-PngEncoding ChooseEncoding(const PngBytes& samples, int width, int, bool greyscale)
+PngEncoding ChooseEncoding(const PngBytes& samples, int width, bool greyscale)
 {
     const int bytesPerPixel = greyscale ? 1 : 3;
     const size_t stride = static_cast<size_t>(width) * bytesPerPixel;

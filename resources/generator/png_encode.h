@@ -34,4 +34,4 @@ PngBytes EncodePng(const PngBytes& samples, int width, int height, bool greyscal
 // The encoding the generator takes for these samples: the filter by a trial at the fast level,
 // where the filtered rows must compress a real margin smaller, since unfiltering costs the
 // player decode time at every page turn; then the final level.
-PngEncoding ChooseEncoding(const PngBytes& samples, int width, int height, bool greyscale);
+PngEncoding ChooseEncoding(const PngBytes& samples, int width, bool greyscale);

@@ -1,17 +1,9 @@
 #include "png_file.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
+#include "byte_file.h"
 #include "png_encode.h"
 
 namespace {
-
-unsigned char ToByte(float v)
-{
-    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 
 // Rec. 601 luma, so the monochrome look keeps the colour picture's brightness.
 float Luma(const Rgb& c)
@@ -45,12 +37,8 @@ bool WritePng(const std::string& path, const Canvas& picture, bool greyscale, co
     const int width = picture.Width(), height = picture.Height();
     const PngBytes samples = Samples(picture, greyscale);
     const PngBytes file =
-        EncodePng(samples, width, height, greyscale, ChooseEncoding(samples, width, height, greyscale), title);
+        EncodePng(samples, width, height, greyscale, ChooseEncoding(samples, width, greyscale), title);
     if (file.empty())
         return false;
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out)
-        return false;
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && written;
+    return WriteBytes(path, file);
 }

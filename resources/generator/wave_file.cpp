@@ -1,19 +1,17 @@
 #include "wave_file.h"
 
-#include <cstdio>
+#include "byte_file.h"
 
 namespace {
 
 void Put32(std::vector<unsigned char>& out, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    PutLittleEndian(out, v, 4);
 }
 
 void Put16(std::vector<unsigned char>& out, uint16_t v)
 {
-    out.push_back(static_cast<unsigned char>(v));
-    out.push_back(static_cast<unsigned char>(v >> 8));
+    PutLittleEndian(out, v, 2);
 }
 
 void PutTag(std::vector<unsigned char>& out, const char* tag)
@@ -38,8 +36,9 @@ void PutInfo(std::vector<unsigned char>& out, const std::string& name)
 
 bool WriteWave(const std::string& path, const WaveSound& sound)
 {
-    std::vector<unsigned char> out;
-    PutTag(out, "RIFF");
+    // Begun with its first tag: GCC 12 wrongly reports an overflow for the first insert into an
+    // empty vector here.
+    std::vector<unsigned char> out{'R', 'I', 'F', 'F'};
     Put32(out, 0);  // filled in below
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
@@ -62,9 +61,5 @@ bool WriteWave(const std::string& path, const WaveSound& sound)
     for (int i = 0; i < 4; ++i)
         out[4 + i] = static_cast<unsigned char>(riffLength >> (8 * i));
 
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && written;
+    return WriteBytes(path, out);
 }
