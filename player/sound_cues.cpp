@@ -1,4 +1,6 @@
 // Music (one looping track at a time) and the sound-effect cues of the pages.
+#include <iterator>
+
 #include "platform.h"
 #include "player.h"
 #include "player_state.h"
@@ -16,7 +18,7 @@ struct Cue {
 };
 
 // Cues 0..6: which effect, played once or looping. Any other cue only stops.
-constexpr Cue Cues[7] = {
+constexpr Cue Cues[] = {
     {EffectHeartbeat, false}, {EffectHeartbeat, true}, {EffectRain, true},  {EffectFootsteps, false},
     {EffectFootsteps, true},  {EffectClock, true},     {EffectBell, false},
 };
@@ -58,7 +60,7 @@ void PlayPageCue()
     if (EffectsOff == 1)
         return;
     const int32_t cue = PageCue[CurrentPage];
-    if (cue < 0 || cue > 6) {
+    if (cue < 0 || cue >= static_cast<int32_t>(std::size(Cues))) {
         StopLastEffect();
         CurrentCue = NoneSelected;
         return;

@@ -4,4 +4,3 @@
 const char* const* EpisodeScripts[EpisodeCount] = {
     EpisodeScript0, EpisodeScript1, EpisodeScript2, EpisodeScript3, EpisodeScript4, EpisodeScript5,
 };
-// clang-format on
