@@ -38,7 +38,7 @@ int ErrorOr(int fallback)
 }
 
 // A read-only file or folder must stop the write even for root, who passes every access()
-// test: its write bits decide, as the read-only attribute does on the original platform.
+// test: its write bits decide, as the read-only attribute does on Windows.
 bool Writable(const char* path, const struct stat& status)
 {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(path, W_OK) == 0;

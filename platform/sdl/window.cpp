@@ -238,12 +238,11 @@ void LayerPresentAgain()
     SDL_Surface* canvas = LayerCanvas();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    if (!canvas || int64_t{width} * canvas->h != int64_t{height} * canvas->w) {
+    const LetterboxArea picture = LetterboxPlace(width, height, canvas ? canvas->w : 0, canvas ? canvas->h : 0);
+    if (!canvas || picture.width != width || picture.height != height) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    const LetterboxArea picture =
-        canvas ? LetterboxPlace(width, height, canvas->w, canvas->h) : LetterboxArea{0, 0, width, height};
     const SDL_Rect area{picture.x, picture.y, picture.width, picture.height};
     if (SDL_RenderCopy(renderer, texture, nullptr, &area) != 0 && !presentFailureLogged) {
         LayerLog("Cannot show the picture: %s (logged once)", SDL_GetError());

@@ -10,7 +10,6 @@
 
 #include <windowsx.h>
 
-#include "canvas.h"
 #include "held_input.h"
 #include "joystick.h"
 #include "platform.h"

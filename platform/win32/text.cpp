@@ -16,7 +16,9 @@ namespace {
 
 constexpr int DefaultSize = 16;
 
-std::wstring face = L"ＭＳ ゴシック";
+constexpr wchar_t DefaultFace[] = L"ＭＳ ゴシック";
+
+std::wstring face = DefaultFace;
 int fontSize = DefaultSize;
 HFONT font = nullptr;
 HGDIOBJ previousFont = nullptr;
@@ -38,7 +40,7 @@ bool SelectFont()
     if (font || !target) {
         return font != nullptr;
     }
-    // A negative height asks for the em square in pixels, the size as the Parts give it.
+    // A negative height asks for the em square in pixels: the size the player asks for.
     font = CreateFontW(-fontSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, face.c_str());
     if (!font) {
@@ -74,7 +76,7 @@ void TextStop()
 int PlatformSetFont(const char* name, int)
 {
     CloseFont();
-    face = name && name[0] ? Utf16(name) : L"ＭＳ ゴシック";
+    face = name && name[0] ? Utf16(name) : DefaultFace;
     faceLogged = false;
     return 0;
 }

@@ -55,6 +55,19 @@ RECT PictureRect(int clientWidth, int clientHeight)
     return {picture.x, picture.y, picture.x + picture.width, picture.y + picture.height};
 }
 
+// The canvas's pixels as GDI sees them: 32 bits, top-down rows.
+BITMAPINFO CanvasFormat(int width, int height)
+{
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;  // top-down rows
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    return format;
+}
+
 void Present(HDC target)
 {
     const CanvasPixels* canvas = CurrentCanvas();
@@ -81,13 +94,7 @@ void Present(HDC target)
         return;
     }
     // Stretch smoothly: the nearest pixel drops whole rows when the window is shrunk.
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = canvas->width;
-    format.bmiHeader.biHeight = -canvas->height;  // top-down rows
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO format = CanvasFormat(canvas->width, canvas->height);
     SetStretchBltMode(target, HALFTONE);
     SetBrushOrgEx(target, 0, 0, nullptr);
     StretchDIBits(target, shown.left, shown.top, shownWidth, shownHeight, 0, 0, canvas->width, canvas->height,
@@ -137,13 +144,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
 
 bool MakeCanvas()
 {
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = RequestedWidth();
-    format.bmiHeader.biHeight = -RequestedHeight();
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO format = CanvasFormat(RequestedWidth(), RequestedHeight());
     void* pixels = nullptr;
     canvasDC = CreateCompatibleDC(nullptr);
     canvasBitmap = canvasDC ? CreateDIBSection(canvasDC, &format, DIB_RGB_COLORS, &pixels, nullptr, 0) : nullptr;
