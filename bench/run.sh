@@ -107,20 +107,17 @@ decode_ms() {  # id encoding
 frame_ms() {  # benchmark mode
   awk -F, -v n="\"$1/$2_median\"" '$1 == n { print $4 }' "$work/frames.csv"
 }
-for id in 2115 115; do
-  fastest=
-  for encoding in -1 0 1 2 3; do  # the catalogue's own encoding is a candidate too
-    t=$(decode_ms "$id" "$encoding")
-    [ -z "$fastest" ] || awk -v a="$t" -v b="$fastest" 'BEGIN { exit !(a < b) }' && fastest=$t
-  done
+for picture in "2115 2 1280x960" "115 0 640x480"; do
+  read -r id mode size <<<"$picture"
+  # The fastest decode among every encoding measured, the catalogue's own included.
+  fastest=$(awk -F, -v p="\"Decode/$id/" 'index($1, p) == 1 && $1 ~ /_median"$/ { print $4 }' "$work/decode.csv" |
+    sort -g | head -n1)
   chosen=$(decode_ms "$id" -1)
-  size=$([ "$id" = 2115 ] && echo 1280x960 || echo 640x480)
-  mode=$([ "$id" = 2115 ] && echo 2 || echo 0)
   ratio_line "decode, chosen encoding, $size" "$chosen" "$fastest" ms "the fastest candidate's time"
   ratio_line "page turn, $size, present included" "$(frame_ms PageTurn "$mode")" "$fastest" ms "1.2"
   ratio_line "page turn, $size, without present" "$(frame_ms PageTurnWithoutPresent "$mode")" "$fastest" ms "1.2"
 done
-echo "   decode times (ms); encoding -1 is the catalogue's, 0 to 3 no filter and Sub/Up at levels 6, then 9:"
+echo "   decode times (ms); encoding -1 is the catalogue's, the others the generator's candidates in order:"
 awk -F, '/_median/ && /Decode/ { printf "     %-24s %8.3f\n", $1, $4 }' "$work/decode.csv"
 
 echo
