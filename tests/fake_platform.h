@@ -47,6 +47,9 @@ std::vector<std::string> CallsTo(const std::string& operation);
 std::vector<std::string> CallsSince(size_t from);
 size_t CallMark();
 
+// Recorded calls, each as its text.
+using Calls = std::vector<std::string>;
+
 // Two runs of recorded calls, one after the other.
 inline std::vector<std::string> operator+(std::vector<std::string> head, const std::vector<std::string>& tail)
 {

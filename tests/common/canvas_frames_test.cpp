@@ -56,17 +56,6 @@ void DrawBlockAt(Block* block, int x, int y, bool transparent = false)
     CanvasSubmit(CanvasSourceDrawing(&BlockKind, block, x, y, block->width, block->height, transparent));
 }
 
-std::vector<uint32_t> CanvasCopy()
-{
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            pixels.push_back(Pixel(x, y));
-        }
-    }
-    return pixels;
-}
-
 // A canvas that is not black, so that blending and clipping show in every pixel.
 void DrawPattern()
 {

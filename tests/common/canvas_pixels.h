@@ -1,8 +1,9 @@
-// Reading the shared canvas in tests: one pixel, or how many pixels have a colour, with what
-// the frame has drawn so far composed on it.
+// Reading the shared canvas in tests: one pixel, how many pixels have a colour, or every pixel,
+// with what the frame has drawn so far composed on it.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "canvas.h"
 #include "canvas_frames.h"
@@ -24,4 +25,17 @@ inline int CountPixels(uint32_t color)
         }
     }
     return count;
+}
+
+// Every pixel, row by row, all 32 bits of each.
+inline std::vector<uint32_t> CanvasCopy()
+{
+    CanvasComposePending();
+    const CanvasPixels* canvas = CurrentCanvas();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < canvas->height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(canvas->pixels + y * canvas->pitch);
+        pixels.insert(pixels.end(), row, row + canvas->width);
+    }
+    return pixels;
 }

@@ -69,10 +69,6 @@ class SilentXServer:
 
 
 class DisplayTrouble(harness.PlayerTestCase):
-    def read_log(self):
-        with open(os.path.join(self.folder, "Log.txt"), encoding="utf-8", errors="replace") as log:
-            return log.read()
-
     def test_a_display_that_never_answers_does_not_lock_out_the_next_start(self):
         silent = SilentXServer()
         self.addCleanup(silent.close)
@@ -104,7 +100,7 @@ class DisplayTrouble(harness.PlayerTestCase):
         player.click(*button, pause=pause)
         self.display.close()
         self.assertEqual(player.wait(), 0)
-        log = self.read_log()
+        log = harness.read_log(self.folder)
         self.assertIn("The display was lost", log)
         self.assertIn("End of run", log)
 
@@ -133,8 +129,7 @@ class DisplayTrouble(harness.PlayerTestCase):
                 time.sleep(delay)
                 display.close()
                 self.assertEqual(player.wait(), 0)
-                with open(os.path.join(folder, "Log.txt"), encoding="utf-8", errors="replace") as log:
-                    self.assertIn("End of run", log.read())
+                self.assertIn("End of run", harness.read_log(folder))
                 self.assertEqual(harness.option_fields(folder)[5], 1, "music off, saved")
 
 

@@ -136,8 +136,7 @@ class EndToEnd(harness.PlayerTestCase):
         player.key("Escape")
         self.assertEqual(player.wait(), 0)
         self.assertEqual(harness.option_file(self.folder), DEFAULT_OPTIONS)
-        with open(os.path.join(self.folder, "Log.txt"), encoding="utf-8", errors="replace") as log:
-            self.assertIn("640", log.read())
+        self.assertIn("640", harness.read_log(self.folder))
 
     def test_automatic_turning_turns_pages(self):
         harness.write_option_fields(self.folder, [0, 0, 0, 0, 0, 0, 0, 1, 300])

@@ -177,6 +177,12 @@ def write_option_fields(folder, fields):
         f.write(struct.pack("<9i", *fields))
 
 
+def read_log(folder):
+    """The run's Log.txt in the folder."""
+    with open(os.path.join(folder, "Log.txt"), encoding="utf-8", errors="replace") as log:
+        return log.read()
+
+
 def fresh_folder():
     return tempfile.mkdtemp(prefix="marrowick-e2e-")
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
 
 // Whether the call was recorded, with the recorded calls of its operation on failure.
 ::testing::AssertionResult WasCalled(const std::string& call)

@@ -21,7 +21,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
 
 const Calls PointerReads = {"PlatformMousePosition()", "PlatformMouseButtons()"};
 

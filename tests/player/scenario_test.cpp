@@ -16,7 +16,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
 
 // An episode's pages as the cutter gives them for the stored script.
 struct EpisodePages {

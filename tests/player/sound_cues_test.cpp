@@ -13,7 +13,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
 
 // Playing and stopping the effect of a slot, by its handle.
 std::string Play(int slot, int playType)

@@ -13,7 +13,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
 
 struct Point {
     int x;

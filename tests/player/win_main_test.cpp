@@ -14,7 +14,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
 
 void WriteSizeMode(int32_t mode)
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas_frames.h"
+#include "common/canvas_pixels.h"
 #include "case_names.h"
 #include "headless_layer.h"
 #include "question_box.h"
@@ -17,18 +18,6 @@ constexpr int Height = 480;
 constexpr int PictureA = 118;
 constexpr int PictureB = 110;
 constexpr int PictureC = 111;
-
-std::vector<uint32_t> CanvasCopy()
-{
-    CanvasComposePending();
-    const SDL_Surface* canvas = LayerCanvas();
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < canvas->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(canvas->pixels) + y * canvas->pitch);
-        pixels.insert(pixels.end(), row, row + canvas->w);
-    }
-    return pixels;
-}
 
 // Stripes of colour, drawn at once, so that what a frame leaves uncovered shows.
 void DrawStripes()

@@ -15,6 +15,7 @@
 #include "common/missing_pictures.h"
 #include "headless_layer.h"
 #include "picture_decode.h"
+#include "resources/resource_bytes.h"
 
 namespace {
 
@@ -226,8 +227,7 @@ protected:
     size_t ChunkAt(const char* tag) const
     {
         for (size_t at = 8; at + 12 <= bytes_.size();) {
-            const size_t length = (size_t{bytes_[at]} << 24) | (size_t{bytes_[at + 1]} << 16) |
-                                  (size_t{bytes_[at + 2]} << 8) | bytes_[at + 3];
+            const size_t length = BigEndian32(&bytes_[at]);
             if (std::string(reinterpret_cast<const char*>(&bytes_[at + 4]), 4) == tag)
                 return at;
             at += 12 + length;
@@ -269,8 +269,7 @@ TEST_F(DamagedPicture, AnyDamageFailsCleanly)
     cases.push_back({"header checksum wrong", headerCrc});
     std::vector<unsigned char> dataCrc = bytes_;
     const size_t idat = ChunkAt("IDAT");
-    const size_t idatLength = (size_t{dataCrc[idat]} << 24) | (size_t{dataCrc[idat + 1]} << 16) |
-                              (size_t{dataCrc[idat + 2]} << 8) | dataCrc[idat + 3];
+    const size_t idatLength = BigEndian32(&dataCrc[idat]);
     dataCrc[idat + 8 + idatLength] ^= 0xFF;
     cases.push_back({"image data checksum wrong", dataCrc});
     std::vector<unsigned char> garbage(4096);

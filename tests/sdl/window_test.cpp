@@ -296,11 +296,7 @@ TEST_F(WindowTest, AnUnchangedFrameIsNotPresentedAndAChangedOneIs)
     ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(LayerWindow()), &last, SDL_PIXELFORMAT_XRGB8888, &pixel, 4), 0);
     EXPECT_EQ(pixel & 0xFFFFFFu, 0xFFFFFFu) << "the window shows the change";
 
-    SDL_Event expose{};
-    expose.type = SDL_WINDOWEVENT;
-    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
-    expose.window.windowID = SDL_GetWindowID(LayerWindow());
-    SDL_PushEvent(&expose);
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
     PlatformProcessMessages();
     EXPECT_EQ(LayerPresentCount(), shown + 2) << "exposed, the window is drawn again";
     PlatformFlip();
