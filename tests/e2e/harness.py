@@ -10,12 +10,14 @@ import unittest
 
 
 class Display:
-    """A private X server; closed with the object."""
+    """A private X server; closed with the object. It does not reset when its last client leaves:
+    a reset between xdotool's polls and the program's connection would refuse the program."""
 
     def __init__(self, width=1600, height=1200):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -53,8 +55,11 @@ class Player:
         deadline = time.time() + timeout
         while time.time() < deadline:
             if self.process.poll() is not None:
-                raise RuntimeError("the program ended before its window appeared: "
-                                   + self.process.stdout.read().decode(errors="replace"))
+                log_path = os.path.join(self.folder, "Log.txt")
+                log = read_log(self.folder) if os.path.exists(log_path) else "(no Log.txt)"
+                raise RuntimeError(f"the program ended with status {self.process.returncode} before its window "
+                                   f"appeared; output: {self.process.stdout.read().decode(errors='replace')!r}; "
+                                   f"Log.txt: {log!r}")
             found = self._xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check=False)
             if found:
                 return found.splitlines()[0]

@@ -70,10 +70,11 @@ create_session() {
   mkdir -p "$home"
   printf 'pcm.!default { type null }\n' > "$home/.asoundrc"
 
-  # A display of its own; -displayfd picks a free number.
+  # A display of its own; -displayfd picks a free number, -noreset keeps it from refusing a client
+  # that connects just as the last one leaves.
   local fifo=$prefix/displayfd
   mkfifo "$fifo"
-  setsid Xvfb -displayfd 7 -screen 0 1600x1200x24 -nolisten tcp 7>"$fifo" </dev/null >/dev/null 2>&1 9>&- &
+  setsid Xvfb -displayfd 7 -screen 0 1600x1200x24 -nolisten tcp -noreset 7>"$fifo" </dev/null >/dev/null 2>&1 9>&- &
   xvfb_pid=$!
   read -r display_number < "$fifo"
   display=:$display_number
