@@ -10,7 +10,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick python3
+  xvfb xdotool x11-utils imagemagick python3 gdb
   # The Windows program: MinGW-w64 (POSIX threads) and its resource compiler; its tests under
   # Wine, read from outside with pefile.
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -4,10 +4,12 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "log.h"
 
@@ -18,6 +20,12 @@ namespace {
 constexpr const char* InvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
 
 bool displayLost = false;
+
+// The connections SDL opened while its video started: the window's, and a second one it keeps
+// for waking a wait from another thread and closes at its end.
+Display* openedDisplays[4];
+int openedCount = 0;
+bool recordingOpened = false;
 
 // SDL_VIDEODRIVER (hint or environment) is a comma-separated list of driver names.
 bool AskedFor(const char* driver)
@@ -52,14 +60,27 @@ void LoseDisplay(Display*, void*)
 // Xlib's handler of a failed connection, called before the connection's exit handler. Xlib's
 // own prints and ends the process; this one returns, so that the exit handler runs. (Xlib
 // reads the exit handler before calling this one, so only connections given one beforehand
-// are saved: the window's. SDL's second one serves only to wake a wait from another thread,
-// which the player never does.)
+// are saved.)
 int LeaveToExitHandler(Display*)
 {
     return 0;
 }
 
 }  // namespace
+
+// Every connection SDL opens passes through here, so that the ones its video start opens are
+// known: SDL gives out only the window's, and closing the other on a server lost just then
+// would end the process through Xlib's default exit handler, before the player saves its options.
+extern "C" Display* XOpenDisplay(const char* name)
+{
+    using Open = Display* (*)(const char*);
+    static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "XOpenDisplay"));
+    Display* display = open ? open(name) : nullptr;
+    if (display && recordingOpened && openedCount < static_cast<int>(std::size(openedDisplays))) {
+        openedDisplays[openedCount++] = display;
+    }
+    return display;
+}
 
 void DisplayPrepareEnvironment()
 {
@@ -77,7 +98,11 @@ bool DisplayOpen(char* problem, size_t size)
     // A termination signal must end a start that waits for a display: SDL's handlers would only
     // note it for a frame loop not yet running (the layer watches for it once the display is open).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    openedCount = 0;
+    recordingOpened = true;
+    const int started = SDL_Init(SDL_INIT_VIDEO);
+    recordingOpened = false;
+    if (started != 0) {
         std::snprintf(problem, size, "Cannot open a display: %s", SDL_GetError());
         return false;
     }
@@ -103,6 +128,29 @@ void DisplayWatchForLoss(SDL_Window* window)
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
         XSetIOErrorHandler(LeaveToExitHandler);
         XSetIOErrorExitHandler(info.info.x11.display, LoseDisplay, nullptr);
+        for (int i = 0; i < openedCount; ++i) {
+            XSetIOErrorExitHandler(openedDisplays[i], LoseDisplay, nullptr);
+        }
+    }
+}
+
+void DisplayHideWindow(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (displayLost || !(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    Display* display = info.info.x11.display;
+    XWithdrawWindow(display, info.info.x11.window, DefaultScreen(display));
+    XFlush(display);
+    // SDL marks the window hidden when it reads the unmapping; a server that has not answered in
+    // half a second is left to SDL's own wait.
+    const Uint64 deadline = SDL_GetTicks64() + 500;
+    while (!displayLost && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) && SDL_GetTicks64() < deadline) {
+        SDL_PumpEvents();
+        SDL_Delay(1);
     }
 }
 

@@ -14,4 +14,7 @@ bool DisplayOpen(char* problem, size_t size);
 // changing the environment races with a thread reading it.
 void DisplayPrepareEnvironment();
 void DisplayWatchForLoss(SDL_Window* window);
+// Unmaps the window before it is destroyed, waiting a bounded time: SDL's own hiding waits for
+// the unmapping without end, and a display lost during that wait would hold the run for ever.
+void DisplayHideWindow(SDL_Window* window);
 bool DisplayLost();

@@ -78,6 +78,9 @@ void ShutDown()
     // device waits for its thread, and a display lost during that wait, which nothing would
     // notice, would leave SDL waiting forever for the window's unmapping, or Xlib ending the
     // process as SDL closes its connections.
+    if (window) {
+        DisplayHideWindow(window);
+    }
     if (DisplayLost()) {
         // Nothing may touch a lost display: what SDL holds of it is left to the exit.
         texture = nullptr;

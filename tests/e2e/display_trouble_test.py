@@ -132,6 +132,34 @@ class DisplayTrouble(harness.PlayerTestCase):
                 self.assertIn("End of run", harness.read_log(folder))
                 self.assertEqual(harness.option_fields(folder)[5], 1, "music off, saved")
 
+    def test_losing_the_display_inside_the_endings_display_calls_still_ends_it(self):
+        # A debugger holds the program at a display call of its ending and the server is killed
+        # there: at the window's unmapping, whose end SDL would wait for without end, and at SDL
+        # closing its connections, the second of which would end the process through Xlib's
+        # default handler before the options are saved.
+        for call in ("XWithdrawWindow", "XCloseDisplay"):
+            with self.subTest(call=call):
+                display = harness.Display()
+                self.addCleanup(display.close)
+                folder = harness.fresh_folder()
+                self.addCleanup(harness.remove_folder, folder)
+                debugger = ["gdb", "-batch", "-nx", "-ex", "set breakpoint pending on",
+                            "-ex", "handle SIGTERM nostop noprint pass", "-ex", f"break {call}", "-ex", "run",
+                            "-ex", f"shell kill {display.process.pid}; sleep 0.5", "-ex", "delete",
+                            "-ex", "continue", "--args"]
+                player = harness.Player(EXECUTABLE, display, folder, launcher=debugger)
+                self.processes.append(player.process)
+                time.sleep(0.6)
+                player.click(*MUSIC_OFF, pause=0.35)
+                os.kill(player.pid, signal.SIGTERM)
+                output = player.process.communicate(timeout=60)[0].decode(errors="replace")
+                self.assertIn(f"Breakpoint 1, ", output)
+                self.assertIn("exited normally", output)
+                log = harness.read_log(folder)
+                self.assertIn("The display was lost", log)
+                self.assertIn("End of run", log)
+                self.assertEqual(harness.option_fields(folder)[5], 1, "music off, saved")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -29,18 +29,31 @@ class Display:
 
 
 class Player:
-    """The program started in a working folder of its own on a display."""
+    """The program started in a working folder of its own on a display; `launcher`, if given, is a
+    command that starts it as its one child (a debugger)."""
 
-    def __init__(self, executable, display, folder, extra_env=None):
+    def __init__(self, executable, display, folder, extra_env=None, launcher=()):
         self.display = display
         self.folder = folder
         env = dict(os.environ, DISPLAY=display.name, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                    XDG_RUNTIME_DIR=folder)
         env.update(extra_env or {})
         self.env = env
-        self.process = subprocess.Popen([executable], cwd=folder, env=env,
+        self.process = subprocess.Popen([*launcher, executable], cwd=folder, env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.pid = self._program_pid() if launcher else self.process.pid
         self.window = self._find_window()
+
+    def _program_pid(self, timeout=20):
+        children = f"/proc/{self.process.pid}/task/{self.process.pid}/children"
+        deadline = time.time() + timeout
+        while time.time() < deadline and self.process.poll() is None:
+            with open(children) as listed:
+                pids = listed.read().split()
+            if pids:
+                return int(pids[0])
+            time.sleep(0.05)
+        raise RuntimeError("the launcher started no program")
 
     def _xdotool(self, *args, check=True, window_may_close=False):
         result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
@@ -60,7 +73,7 @@ class Player:
                 raise RuntimeError(f"the program ended with status {self.process.returncode} before its window "
                                    f"appeared; output: {self.process.stdout.read().decode(errors='replace')!r}; "
                                    f"Log.txt: {log!r}")
-            found = self._xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check=False)
+            found = self._xdotool("search", "--onlyvisible", "--pid", str(self.pid), check=False)
             if found:
                 return found.splitlines()[0]
             time.sleep(0.1)
