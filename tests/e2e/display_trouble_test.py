@@ -147,7 +147,9 @@ class DisplayTrouble(harness.PlayerTestCase):
                             "-ex", "handle SIGTERM nostop noprint pass", "-ex", f"break {call}", "-ex", "run",
                             "-ex", f"shell kill {display.process.pid}; sleep 0.5", "-ex", "delete",
                             "-ex", "continue", "--args"]
-                player = harness.Player(EXECUTABLE, display, folder, launcher=debugger)
+                # LeakSanitizer cannot work under a debugger; the other runs check for leaks.
+                player = harness.Player(EXECUTABLE, display, folder, extra_env={"ASAN_OPTIONS": "detect_leaks=0"},
+                                        launcher=debugger)
                 self.processes.append(player.process)
                 time.sleep(0.6)
                 player.click(*MUSIC_OFF, pause=0.35)
