@@ -66,11 +66,19 @@ int LeaveToExitHandler(Display*)
     return 0;
 }
 
+// The window's X11 connection and window in `info`; false on another video driver.
+bool X11Window(SDL_Window* window, SDL_SysWMinfo* info)
+{
+    SDL_VERSION(&info->version);
+    return SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
+}
+
 }  // namespace
 
-// Every connection SDL opens passes through here, so that the ones its video start opens are
-// known: SDL gives out only the window's, and closing the other on a server lost just then
-// would end the process through Xlib's default exit handler, before the player saves its options.
+// Every connection SDL opens passes through here (SDL links libX11 itself, so its calls resolve
+// to this one), so that the ones its video start opens are known: SDL gives out only the
+// window's, and closing the other on a server lost just then would end the process through
+// Xlib's default exit handler, before the player saves its options.
 extern "C" Display* XOpenDisplay(const char* name)
 {
     using Open = Display* (*)(const char*);
@@ -124,8 +132,7 @@ bool DisplayOpen(char* problem, size_t size)
 void DisplayWatchForLoss(SDL_Window* window)
 {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    if (X11Window(window, &info)) {
         XSetIOErrorHandler(LeaveToExitHandler);
         XSetIOErrorExitHandler(info.info.x11.display, LoseDisplay, nullptr);
         for (int i = 0; i < openedCount; ++i) {
@@ -137,9 +144,7 @@ void DisplayWatchForLoss(SDL_Window* window)
 void DisplayHideWindow(SDL_Window* window)
 {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (displayLost || !(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) || !SDL_GetWindowWMInfo(window, &info) ||
-        info.subsystem != SDL_SYSWM_X11) {
+    if (displayLost || !(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) || !X11Window(window, &info)) {
         return;
     }
     Display* display = info.info.x11.display;

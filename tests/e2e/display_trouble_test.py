@@ -117,20 +117,12 @@ class DisplayTrouble(harness.PlayerTestCase):
         # audio device closes, after it.
         for delay in (0.02, 0.06, 0.1, 0.13, 0.16, 0.2):
             with self.subTest(delay=delay):
-                display = harness.Display()
-                self.addCleanup(display.close)
-                folder = harness.fresh_folder()
-                self.addCleanup(harness.remove_folder, folder)
-                player = harness.Player(EXECUTABLE, display, folder)
-                self.processes.append(player.process)
-                time.sleep(0.6)
-                player.click(*MUSIC_OFF, pause=0.35)
+                display, folder, player = self.start_and_turn_the_music_off()
                 player.process.send_signal(signal.SIGTERM)
                 time.sleep(delay)
                 display.close()
                 self.assertEqual(player.wait(), 0)
-                self.assertIn("End of run", harness.read_log(folder))
-                self.assertEqual(harness.option_fields(folder)[5], 1, "music off, saved")
+                self.assert_ended_with_the_music_off_saved(folder)
 
     def test_losing_the_display_inside_the_endings_display_calls_still_ends_it(self):
         # A debugger holds the program at a display call of its ending and the server is killed
@@ -139,28 +131,40 @@ class DisplayTrouble(harness.PlayerTestCase):
         # default handler before the options are saved.
         for call in ("XWithdrawWindow", "XCloseDisplay"):
             with self.subTest(call=call):
-                display = harness.Display()
-                self.addCleanup(display.close)
-                folder = harness.fresh_folder()
-                self.addCleanup(harness.remove_folder, folder)
-                debugger = ["gdb", "-batch", "-nx", "-ex", "set breakpoint pending on",
-                            "-ex", "handle SIGTERM nostop noprint pass", "-ex", f"break {call}", "-ex", "run",
-                            "-ex", f"shell kill {display.process.pid}; sleep 0.5", "-ex", "delete",
-                            "-ex", "continue", "--args"]
-                # LeakSanitizer cannot work under a debugger; the other runs check for leaks.
-                player = harness.Player(EXECUTABLE, display, folder, extra_env={"ASAN_OPTIONS": "detect_leaks=0"},
-                                        launcher=debugger)
-                self.processes.append(player.process)
-                time.sleep(0.6)
-                player.click(*MUSIC_OFF, pause=0.35)
+                display, folder, player = self.start_and_turn_the_music_off(lambda display: [
+                    "gdb", "-batch", "-nx", "-ex", "set breakpoint pending on",
+                    "-ex", "handle SIGTERM nostop noprint pass", "-ex", f"break {call}", "-ex", "run",
+                    "-ex", f"shell kill {display.process.pid}; sleep 0.5", "-ex", "delete", "-ex", "continue",
+                    "--args"])
                 os.kill(player.pid, signal.SIGTERM)
                 output = player.process.communicate(timeout=60)[0].decode(errors="replace")
-                self.assertIn(f"Breakpoint 1, ", output)
+                self.assertIn("Breakpoint 1, ", output)
                 self.assertIn("exited normally", output)
-                log = harness.read_log(folder)
-                self.assertIn("The display was lost", log)
-                self.assertIn("End of run", log)
-                self.assertEqual(harness.option_fields(folder)[5], 1, "music off, saved")
+                self.assertIn("The display was lost", harness.read_log(folder))
+                self.assert_ended_with_the_music_off_saved(folder)
+
+    def start_and_turn_the_music_off(self, debugger=None):
+        """A display, a folder and a player of their own (for one of several runs in a test), the
+        music turned off on the title screen; `debugger`, given the display, is the command that
+        starts the player under a debugger."""
+        display = harness.Display()
+        self.addCleanup(display.close)
+        folder = harness.fresh_folder()
+        self.addCleanup(harness.remove_folder, folder)
+        if debugger:
+            # LeakSanitizer cannot work under a debugger; the other runs check for leaks.
+            player = harness.Player(EXECUTABLE, display, folder, extra_env={"ASAN_OPTIONS": "detect_leaks=0"},
+                                    launcher=debugger(display))
+        else:
+            player = harness.Player(EXECUTABLE, display, folder)
+        self.processes.append(player.process)
+        time.sleep(0.6)
+        player.click(*MUSIC_OFF, pause=0.35)
+        return display, folder, player
+
+    def assert_ended_with_the_music_off_saved(self, folder):
+        self.assertIn("End of run", harness.read_log(folder))
+        self.assertEqual(harness.option_fields(folder)[5], 1, "music off, saved")
 
 
 if __name__ == "__main__":
